@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package that building, running and testing Numivox needs. Safe to run again.
+set -euo pipefail
+
+packages=(
+  g++ cmake ninja-build pkg-config              # build
+  qt6-base-dev libsdl2-dev libsdl2-mixer-dev libxcb1-dev fonts-liberation2   # the program
+  googletest libgtest-dev libgmock-dev          # unit tests
+  xvfb xauth trayer xdotool xclip imagemagick x11-utils   # whole-program tests
+  clang libclang-rt-14-dev                      # fuzzing
+  libbenchmark-dev libmuparser-dev              # benchmarks
+  espeak-ng sox librsvg2-bin                    # regenerating the clips and key bitmaps
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+"${sudo[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
