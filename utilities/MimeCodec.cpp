@@ -337,11 +337,10 @@ char* CMimeCodec::QuotedPrintableDecode(const char* text) {
 }
 
 char* CMimeCodec::QuotedPrintableEncode(const char* text) {
-    size_t capacity = 0;
     const std::optional<size_t> size = CheckedSum(std::strlen(text), kGrowStep);
     char* block = NewBlock(size, m_bError);
     if (block == nullptr) return nullptr;
-    capacity = *size;
+    size_t capacity = *size;
     size_t used = 0;
     size_t lineLength = 0;
     for (const unsigned char* in = reinterpret_cast<const unsigned char*>(text); *in != '\0'; ++in) {
