@@ -25,6 +25,7 @@ public:
     virtual std::string GetProfileString(const std::string& section, const std::string& key,
                                          const std::string& defaultValue = {}) const = 0;
     virtual bool WriteProfileString(const std::string& section, const std::string& key, const std::string& value) = 0;
-    // Applies every write in one replacement of the file: all of them land, or none.
+    // Applies every write in one replacement of the file: all of them land, or none. A later write of the
+    // same section and key wins.
     virtual bool WriteProfileStrings(const std::vector<ProfileWrite>& writes) = 0;
 };

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <cstdlib>
+
+// Stops the run, so that libFuzzer keeps the input, when a property of the codec does not hold.
+inline void Require(bool holds) {
+    if (!holds) std::abort();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/IProfile.h"
+
+// One initialization file on disk (format: IniDocument). Nothing is cached: every read opens the file
+// afresh, so it sees writes by other processes and edits by hand. Every write replaces the whole file
+// atomically (a temporary file in the same folder, fsync, rename, fsync of the folder), so a crash at any
+// moment leaves the old file or the new one, never a torn one.
+class IniFile {
+public:
+    enum class Access {
+        OwnerOnly,      // folder 0700, file 0600: the user's own settings
+        EveryoneReads,  // folder 0755, file 0644: a machine-wide file
+    };
+
+    IniFile(std::filesystem::path file, Access access);
+
+    // The value, or nothing when the file, the section or the key is missing or the file cannot be read.
+    std::optional<std::string> Read(std::string_view section, std::string_view key) const;
+
+    // Applies the writes to the file's current text and replaces the file once; missing folders are created.
+    // On failure the file is left as it was, one line goes to stderr, and the result is false.
+    bool Write(const std::vector<ProfileWrite>& writes) const;
+
+private:
+    std::filesystem::path file_;
+    Access access_;
+};

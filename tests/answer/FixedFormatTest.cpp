@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/FixedFormat.h"
+
+namespace {
+
+// glibc prints the exact digits; it differs from ours only in rounding exact halves to even.
+std::string PrintfFixed(double value, int decimals) {
+    std::vector<char> text(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*f", decimals, value)) + 1);
+    std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
+    return text.data();
+}
+
+TEST(FormatFixed, SixDecimalsRoundHalvesAwayFromZero) {
+    const struct {
+        double value;
+        std::string text;
+    } cases[] = {{0.0078125, "0.007813"}, {-0.0078125, "-0.007813"},
+                 {3.0 / 128, "0.023438"}, {211.99999523162842, "211.999995"},
+                 {1e-7, "0.000000"},      {-1e-7, "-0.000000"},
+                 {0.0000005, "0.000000"}, {-17.7777791, "-17.777779"},
+                 {0.9999995, "1.000000"}, {5, "5.000000"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatFixed(c.value, 6), c.text) << c.value;
+    }
+}
+
+TEST(FormatFixed, WritesEveryIntegerDigit) {
+    EXPECT_EQ(FormatFixed(std::ldexp(1.0, 70), 3), "1180591620717411303424.000");
+    const std::string e308 = FormatFixed(1e308, 3);
+    EXPECT_EQ(e308.size(), 309u + 4u);
+    for (const double value : {1e308, -DBL_MAX, 123456789012345678.0, 4.9e-324, -DBL_MIN, 1e-5}) {
+        for (const int decimals : {3, 6}) {
+            EXPECT_EQ(FormatFixed(value, decimals), PrintfFixed(value, decimals)) << value;
+        }
+    }
+}
+
+// A locale with a decimal comma must not reach the answer: the text is read back by the evaluator.
+class CommaLocale : public testing::Test {
+protected:
+    void SetUp() override {
+        if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+            GTEST_SKIP() << "locale de_DE.UTF-8 missing (scripts/install-deps.sh makes it)";
+        }
+        ASSERT_EQ(PrintfFixed(2.5, 1), "2,5");
+    }
+    void TearDown() override { std::setlocale(LC_ALL, "C"); }
+};
+
+TEST_F(CommaLocale, StillWritesAPoint) {
+    EXPECT_EQ(FormatFixed(2.5, 3), "2.500");
+    EXPECT_EQ(FormatFixed(-0.0078125, 6), "-0.007813");
+}
+
+}  // namespace
