@@ -5,11 +5,21 @@
 #include "app/NumivoxApp.h"
 #include "resources/ResourceIds.h"
 #include "tests/fakes/FakeDialogHost.h"
+#include "tests/fakes/FakeKeyStore.h"
 #include "tests/fakes/FakeMessageBox.h"
 #include "tests/fakes/FakeProfile.h"
 #include "tests/fakes/FakeServices.h"
 
 namespace {
+
+// A machine-wide store that an ordinary user may not write.
+class UserRightsKeyStore : public FakeKeyStore {
+public:
+    bool SetStringValue(KeyRoot root, const std::string& subkey, const std::string& name,
+                        const std::string& value) override {
+        return root != KeyRoot::LocalMachine && FakeKeyStore::SetStringValue(root, subkey, name, value);
+    }
+};
 
 class NumivoxAppTest : public testing::Test {
 protected:
@@ -18,10 +28,11 @@ protected:
         g_strProgramFolder.clear();
     }
 
-    bool Start() {
-        CNumivoxApp app({profile, keyStore, process, lock, box, dialogs, display, tray, sleeper});
+    bool Start(IKeyStore& store) {
+        CNumivoxApp app({profile, store, process, lock, box, dialogs, display, tray, sleeper});
         return app.InitInstance();
     }
+    bool Start() { return Start(keyStore); }
 
     std::optional<std::string> RecordedFolder() const {
         return keyStore.QueryStringValue(KeyRoot::LocalMachine, "SOFTWARE\\Numivox", "Path");
@@ -95,9 +106,9 @@ TEST_F(NumivoxAppTest, ProgramFolderOfAVeryLongPathIsWhole) {
 }
 
 TEST_F(NumivoxAppTest, UnwritableMachineStoreDoesNotStopTheStart) {
-    keyStore.machineWritable = false;
-    Start();
-    EXPECT_FALSE(RecordedFolder());
+    UserRightsKeyStore userRights;
+    Start(userRights);
+    EXPECT_TRUE(userRights.values.empty());
     EXPECT_EQ(dialogs.created.size(), 1u);
 }
 

@@ -1,14 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "platform/IDisplay.h"
 #include "platform/IInstanceLock.h"
-#include "platform/IKeyStore.h"
 #include "platform/IProcess.h"
 #include "platform/ISleeper.h"
 #include "platform/ITrayIcon.h"
@@ -77,22 +74,4 @@ public:
     std::filesystem::path executable = "/opt/Numivox/numivox";
     std::string commandLine;
     std::filesystem::path currentDirectory;
-};
-
-class FakeKeyStore : public IKeyStore {
-public:
-    bool SetStringValue(KeyRoot root, const std::string& subkey, const std::string& name,
-                        const std::string& value) override {
-        if (root == KeyRoot::LocalMachine && !machineWritable) return false;
-        values[{root, subkey, name}] = value;
-        return true;
-    }
-    std::optional<std::string> QueryStringValue(KeyRoot root, const std::string& subkey,
-                                                const std::string& name) const override {
-        auto found = values.find({root, subkey, name});
-        return found == values.end() ? std::nullopt : std::optional<std::string>(found->second);
-    }
-
-    bool machineWritable = true;
-    std::map<std::tuple<KeyRoot, std::string, std::string>, std::string> values;
 };
