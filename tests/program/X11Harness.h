@@ -73,6 +73,13 @@ public:
     bool Running() { return m_running && !Reap(WNOHANG); }
     int ExitCode() const { return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1; }
     long PeakRssKb() const { return m_usage.ru_maxrss; }
+    // User and system time the process used.
+    double CpuMs() const {
+        const auto ms = [](const timeval& t) {
+            return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+        };
+        return ms(m_usage.ru_utime) + ms(m_usage.ru_stime);
+    }
 
 private:
     static std::vector<std::string> Environment(const std::map<std::string, std::string>& overrides) {
