@@ -179,3 +179,10 @@ void CNumivoxDlg::OnMove() {
     m_nWindowX = window.left;
     m_nWindowY = window.top;
 }
+
+void CNumivoxDlg::OnClose() {
+    m_services.tray.Remove();
+    EndDialog(IDCANCEL);
+}
+
+void CNumivoxDlg::OnCancel() {}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 
 #include "app/NumivoxApp.h"
 #include "resources/ResourceIds.h"
@@ -56,6 +57,8 @@ struct StartCase {
     bool installRun;
     bool runs;
 };
+
+void PrintTo(const StartCase& row, std::ostream* out) { *out << row.name; }
 
 class StartRules : public NumivoxAppTest, public testing::WithParamInterface<StartCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "app/NumivoxApp.h"
 #include "app/NumivoxDlg.h"
@@ -145,6 +146,8 @@ struct StoredPreferenceCase {
     int trayRemovals;
 };
 
+void PrintTo(const StoredPreferenceCase& row, std::ostream* out) { *out << "stored " << row.stored; }
+
 class StoredPreferences : public NumivoxDlgTest, public testing::WithParamInterface<StoredPreferenceCase> {};
 
 // Only 1 means on for the keypad and the layer; any non-zero means on for speaking and the tray.
@@ -199,6 +202,8 @@ struct TrayAttemptCase {
     bool added;
     int attempts;
 };
+
+void PrintTo(const TrayAttemptCase& row, std::ostream* out) { *out << row.refusals << " refusals"; }
 
 class TrayAttempts : public NumivoxDlgTest, public testing::WithParamInterface<TrayAttemptCase> {};
 
@@ -279,9 +284,18 @@ TEST_F(NumivoxDlgTest, QuestionOfExactlyTheLimitIsRead) {
     });
 }
 
-TEST_F(NumivoxDlgTest, ClosingTheWindowEndsTheDialog) {
+TEST_F(NumivoxDlgTest, EscapeLeavesTheWindowOpen) {
     Run([](CNumivoxDlg& dialog, FakeDialogHost& host) {
+        dialog.OnCommand(IDCANCEL, BN_CLICKED);
+        EXPECT_FALSE(host.ended);
+    });
+}
+
+TEST_F(NumivoxDlgTest, ClosingTheWindowRemovesTheTrayIconAndEndsTheDialog) {
+    Run([&](CNumivoxDlg& dialog, FakeDialogHost& host) {
+        EXPECT_TRUE(tray.shown);
         dialog.OnClose();
+        EXPECT_FALSE(tray.shown);
         EXPECT_TRUE(host.ended);
         EXPECT_EQ(host.result, IDCANCEL);
     });

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/RolloverButton.h"
 #include "tests/fakes/FakeButton.h"
 
@@ -57,6 +59,8 @@ struct ImageCase {
     Point expected;
 };
 
+void PrintTo(const ImageCase& row, std::ostream* out) { *out << row.name; }
+
 class ImagePlacement : public RolloverButtonTest, public testing::WithParamInterface<ImageCase> {};
 
 TEST_P(ImagePlacement, CentresTheFrameRoundingDownAndOffsetsItWhilePressed) {
@@ -112,6 +116,8 @@ struct FocusCase {
     std::optional<Rect> expected;
 };
 
+void PrintTo(const FocusCase& row, std::ostream* out) { *out << row.name; }
+
 class FocusRectangle : public RolloverButtonTest, public testing::WithParamInterface<FocusCase> {};
 
 TEST_P(FocusRectangle, IsInsetByAQuarterOfTheSmallerSideUpToThree) {
@@ -160,6 +166,8 @@ struct TextCase {
     bool autoLayout;
     Point expected;
 };
+
+void PrintTo(const TextCase& row, std::ostream* out) { *out << row.name; }
 
 class TextPlacement : public RolloverButtonTest, public testing::WithParamInterface<TextCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/ScaleFactors.h"
 
 namespace {
@@ -13,6 +15,8 @@ struct ScaleCase {
     int height;
     int shortHeight;
 };
+
+void PrintTo(const ScaleCase& row, std::ostream* out) { *out << "dpi " << row.dpiX << " x " << row.dpiY; }
 
 class ScaleFactorTable : public testing::TestWithParam<ScaleCase> {};
 

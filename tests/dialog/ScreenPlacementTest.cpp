@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/ScreenPlacement.h"
 
 namespace {
@@ -10,6 +12,8 @@ struct PlacementCase {
     std::vector<Rect> workAreas;
     Rect expected;
 };
+
+void PrintTo(const PlacementCase& row, std::ostream* out) { *out << row.name; }
 
 class KeepOnScreenTable : public testing::TestWithParam<PlacementCase> {};
 

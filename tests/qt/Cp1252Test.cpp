@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/qt/Cp1252.h"
 
 namespace {
@@ -9,6 +11,8 @@ struct CodecCase {
     QString unicode;
     std::string bytes;
 };
+
+void PrintTo(const CodecCase& row, std::ostream* out) { *out << row.name; }
 
 class Cp1252Table : public testing::TestWithParam<CodecCase> {};
 
