@@ -34,7 +34,6 @@ public:
     void LimitText(int maxChars) override { limit = maxChars > 0 ? maxChars : 0x7FFFFFFE; }
     void SetFocus() override {
         focused = true;
-        ++focusCount;
         Notify(EN_SETFOCUS);
     }
     void ScrollCaret() override { ++caretScrolls; }
@@ -70,7 +69,6 @@ public:
     int limit = 0x7FFFFFFE;
     Rect placement;
     bool focused = false;
-    int focusCount = 0;
     int caretScrolls = 0;
     int changeNotifications = 0;
 

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <vector>
 
@@ -117,6 +118,17 @@ TEST_F(QtDialogHostTest, EnterAndEscapeSendCommandsWithoutEndingTheDialog) {
     });
     EXPECT_EQ(events.commands, (std::vector<RecordingEvents::Command>{
                                    {IDOK, BN_CLICKED}, {IDOK, BN_CLICKED}, {IDCANCEL, BN_CLICKED}}));
+}
+
+TEST_F(QtDialogHostTest, TopmostChangesOnlyTheLayerOfAShownWindow) {
+    RunWhileShown([&] {
+        host.SetTopmost(true);
+        EXPECT_TRUE(host.isVisible());
+        EXPECT_TRUE(host.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+        host.SetTopmost(false);
+        EXPECT_TRUE(host.isVisible());
+        EXPECT_FALSE(host.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    });
 }
 
 TEST_F(QtDialogHostTest, CloseBoxAsksTheDialogAndKeepsTheWindow) {
