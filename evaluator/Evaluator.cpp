@@ -10,6 +10,10 @@
 
 namespace {
 
+// Room for the values of any ordinary question from the start, so that short questions, evaluated
+// on every keystroke, do not pay for the stack growing step by step.
+constexpr std::size_t kUsualStackDepth = 64;
+
 bool ReadValue(std::string_view token, double* value) { return ReadNumber(token, value); }
 
 bool ReadValue(std::string_view token, int* value) {
@@ -60,6 +64,7 @@ template <typename T>
 int EvaluatePostfix(const std::string& postfix, T* result) {
     const std::string_view text(postfix);
     std::vector<T> stack;
+    stack.reserve(kUsualStackDepth);
     int code = EVAL_OK;
     for (std::size_t position = 0; position < text.size();) {
         const std::size_t taken = TakeToken(text.substr(position), &stack, &code);

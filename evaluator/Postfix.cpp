@@ -18,6 +18,10 @@ struct StackEntry {
     int precedence;
 };
 
+// Room for the operators and brackets of any ordinary question, so that the stack does not grow step by
+// step on every keystroke.
+constexpr std::size_t kUsualStackDepth = 64;
+
 // The most postfix text one character of infix can give: a one-character operator after an operator
 // writes " 0" and later " *".
 constexpr std::size_t kMostPostfixPerChar = 4;
@@ -30,6 +34,7 @@ public:
         postfix_.clear();
         postfix_.resize(infixLength * kMostPostfixPerChar);
         end_ = postfix_.data();
+        stack_.reserve(kUsualStackDepth);
     }
     ~PostfixConverter() { postfix_.resize(end_ - postfix_.data()); }
     PostfixConverter(const PostfixConverter&) = delete;
