@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config              # build
   qt6-base-dev libsdl2-dev libsdl2-mixer-dev libxcb1-dev fonts-liberation2   # the program
-  googletest libgtest-dev libgmock-dev locales  # unit tests (locales: a comma-decimal locale)
+  googletest libgtest-dev libgmock-dev          # unit tests
   xvfb xauth trayer xdotool xclip imagemagick x11-utils   # whole-program tests
   clang libclang-rt-14-dev                      # fuzzing
   libbenchmark-dev libmuparser-dev              # benchmarks
