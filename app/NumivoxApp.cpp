@@ -1,0 +1,65 @@
+#include "app/NumivoxApp.h"
+
+#include "app/NumivoxDlg.h"
+
+std::string g_strProgramFolder;
+bool g_bInstallRun = false;
+
+namespace {
+
+constexpr char kAlreadyRunningText[] =
+    "Numivox is already running.\n"
+    "Please left-click your mouse on the Numivox icon in the system tray to view the main window";
+
+std::string AsciiLower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+}  // namespace
+
+CNumivoxApp::CNumivoxApp(AppServices services) : m_services(services) {}
+
+std::string CNumivoxApp::AppName() const { return m_services.process.ExecutablePath().stem().string(); }
+
+bool CNumivoxApp::InitInstance() {
+    g_bInstallRun = false;
+    if (EndsBeforeStarting(m_services.process.CommandLine())) return false;
+    RecordProgramFolder();
+    if (!m_services.instanceLock.TryAcquire()) {
+        m_services.messageBox.MessageBox(kAlreadyRunningText, "Already Running", MB_OK);
+        return false;
+    }
+    RunMainDialog();
+    return false;
+}
+
+// "-install" anywhere marks an install run; otherwise a "-startup" start ends at once when the program is
+// not meant to live in the tray.
+bool CNumivoxApp::EndsBeforeStarting(const std::string& commandLine) {
+    if (commandLine.find("-install") != std::string::npos) {
+        g_bInstallRun = true;
+        return false;
+    }
+    const int closeToTray = m_services.profile.GetProfileInt("Preferences", "Close To Tray Icon", 1);
+    return commandLine.starts_with("-startup") && closeToTray == 0;
+}
+
+// The folder keeps its real case for every use as a path; only the recorded value is lower case.
+void CNumivoxApp::RecordProgramFolder() {
+    const std::string executable = m_services.process.ExecutablePath().string();
+    const std::size_t lastSlash = executable.rfind('/');
+    const std::string folder =
+        lastSlash == std::string::npos ? std::string() : executable.substr(0, lastSlash);
+    m_services.keyStore.SetStringValue(KeyRoot::LocalMachine, "SOFTWARE\\Numivox", "Path",
+                                       AsciiLower(folder));
+    g_strProgramFolder = folder + '/';
+    m_services.process.SetCurrentDirectory(g_strProgramFolder);
+}
+
+void CNumivoxApp::RunMainDialog() {
+    CNumivoxDlg dialog({m_services.dialogs, m_services.messageBox, AppName()},
+                       {m_services.profile, m_services.display, m_services.tray, m_services.sleeper});
+    dialog.DoModal();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "platform/IDialogFactory.h"
+#include "platform/IDisplay.h"
+#include "platform/IInstanceLock.h"
+#include "platform/IKeyStore.h"
+#include "platform/IMessageBox.h"
+#include "platform/IProcess.h"
+#include "platform/IProfile.h"
+#include "platform/ISleeper.h"
+#include "platform/ITrayIcon.h"
+
+// The executable's folder, in its real letter case, with a trailing '/'.
+extern std::string g_strProgramFolder;
+// The command line asked for an install run.
+extern bool g_bInstallRun;
+
+struct AppServices {
+    IProfile& profile;
+    IKeyStore& keyStore;
+    IProcess& process;
+    IInstanceLock& instanceLock;
+    IMessageBox& messageBox;
+    IDialogFactory& dialogs;
+    IDisplay& display;
+    ITrayIcon& tray;
+    ISleeper& sleeper;
+};
+
+// The program from its start to the end of its main window.
+class CNumivoxApp {
+public:
+    explicit CNumivoxApp(AppServices services);
+
+    // Reads the command line, records the program folder, keeps a second instance out and runs the main
+    // window as the program's loop; always false, for the process then ends.
+    bool InitInstance();
+    // The executable's name, which captions the data exchange's boxes.
+    std::string AppName() const;
+
+private:
+    bool EndsBeforeStarting(const std::string& commandLine);
+    void RecordProgramFolder();
+    void RunMainDialog();
+
+    AppServices m_services;
+};

@@ -1,0 +1,188 @@
+#include "app/NumivoxDlg.h"
+
+#include <array>
+
+#include "app/DataExchange.h"
+#include "app/NumivoxApp.h"
+#include "app/ScaleFactors.h"
+#include "app/ScreenPlacement.h"
+
+double g_scaleX = 1.0;
+double g_scaleY = 1.0;
+
+namespace {
+
+// The window's size at 96 dpi, Windows frame included; the short height leaves the keypad row outside.
+constexpr int kWindowWidth = 711;
+constexpr int kWindowHeight = 168;
+constexpr int kShortWindowHeight = 118;
+// Both coordinates at this value mean that no position is stored.
+constexpr int kNoPosition = -999;
+
+constexpr unsigned kTrayIconId = 632;
+constexpr char kTrayTip[] = "Numivox (Press left mouse button)";
+constexpr int kTrayAttempts = 40;
+constexpr unsigned kTrayAttemptPauseMs = 100;
+
+constexpr Colour kMaskColour{212, 208, 200};
+
+struct KeySetup {
+    CRolloverButton CNumivoxDlg::*button;
+    int control;
+    unsigned bitmap;
+    Size frame;
+    const char* tooltip;
+};
+
+constexpr Size kKey{40, 40};
+constexpr Size kWideKey{50, 30};
+
+// In the order in which the keys get their bitmaps and then their tooltips.
+constexpr std::array<KeySetup, 27> kKeys = {{
+    {&CNumivoxDlg::m_btn0, IDC_DIGIT0, IDB_DIGIT0, kKey, "Zero"},
+    {&CNumivoxDlg::m_btn1, IDC_DIGIT1, IDB_DIGIT0 + 1, kKey, "One"},
+    {&CNumivoxDlg::m_btn2, IDC_DIGIT1 + 1, IDB_DIGIT0 + 2, kKey, "Two"},
+    {&CNumivoxDlg::m_btn3, IDC_DIGIT1 + 2, IDB_DIGIT0 + 3, kKey, "Three"},
+    {&CNumivoxDlg::m_btn4, IDC_DIGIT1 + 3, IDB_DIGIT0 + 4, kKey, "Four"},
+    {&CNumivoxDlg::m_btn5, IDC_DIGIT1 + 4, IDB_DIGIT0 + 5, kKey, "Five"},
+    {&CNumivoxDlg::m_btn6, IDC_DIGIT1 + 5, IDB_DIGIT0 + 6, kKey, "Six"},
+    {&CNumivoxDlg::m_btn7, IDC_DIGIT1 + 6, IDB_DIGIT0 + 7, kKey, "Seven"},
+    {&CNumivoxDlg::m_btn8, IDC_DIGIT1 + 7, IDB_DIGIT0 + 8, kKey, "Eight"},
+    {&CNumivoxDlg::m_btn9, IDC_DIGIT9, IDB_DIGIT0 + 9, kKey, "Nine"},
+    {&CNumivoxDlg::m_btnPoint, IDC_POINT, IDB_POINT, kKey, "Decimal Point"},
+    {&CNumivoxDlg::m_btnOpenBracket, IDC_OPEN_BRACKET, IDB_OPEN_BRACKET, kKey, "Open Bracket"},
+    {&CNumivoxDlg::m_btnCloseBracket, IDC_CLOSE_BRACKET, IDB_CLOSE_BRACKET, kKey, "Close Bracket"},
+    {&CNumivoxDlg::m_btnPlus, IDC_PLUS, IDB_PLUS, kKey, "Plus"},
+    {&CNumivoxDlg::m_btnMinus, IDC_MINUS, IDB_MINUS, kKey, "Minus"},
+    {&CNumivoxDlg::m_btnMultiply, IDC_MULTIPLY, IDB_MULTIPLY, kKey, "Multiply"},
+    {&CNumivoxDlg::m_btnDivide, IDC_DIVIDE, IDB_DIVIDE, kKey, "Divide"},
+    {&CNumivoxDlg::m_btnHelp, IDC_HELP, IDB_HELP, kKey, "Help"},
+    {&CNumivoxDlg::m_btnClear, IDC_CLEAR, IDB_CLEAR, kKey, "Clear"},
+    {&CNumivoxDlg::m_btnPasteQuestion, IDC_PASTE_QUESTION, IDB_PASTE_QUESTION, kKey, "Paste into Question"},
+    {&CNumivoxDlg::m_btnCopyQuestion, IDC_COPY_QUESTION, IDB_COPY_QUESTION, kKey, "Copy Question"},
+    {&CNumivoxDlg::m_btnCopyAnswer, IDC_COPY_ANSWER, IDB_COPY_ANSWER, kKey, "Copy Answer"},
+    {&CNumivoxDlg::m_btnSpeakQuestion, IDC_SPEAK_QUESTION, IDB_SPEAK_QUESTION, kWideKey, "Speak Question"},
+    {&CNumivoxDlg::m_btnEquals, IDOK, IDB_SPEAK_ANSWER, kWideKey, "Speak Answer"},
+    {&CNumivoxDlg::m_btnHistory, IDC_HISTORY, IDB_HISTORY, kKey, "Question History"},
+    {&CNumivoxDlg::m_btnPreferences, IDC_PREFERENCES, IDB_PREFERENCES, kKey, "Preferences and Conversions"},
+    {&CNumivoxDlg::m_btnPasteAnswer, IDC_PASTE_ANSWER, IDB_PASTE_ANSWER, kKey,
+     "Paste Answer into Question (press SPACE)"},
+}};
+
+}  // namespace
+
+CNumivoxDlg::CNumivoxDlg(DialogContext context, MainDialogServices services)
+    : DialogController(std::move(context), IDD_NUMIVOX_DIALOG), m_services(services) {}
+
+void CNumivoxDlg::DoDataExchange(DataExchange& exchange) {
+    exchange.Control(IDC_KEY_STRIP, m_staticKeys);
+    exchange.Control(IDC_ANSWER, m_editAnswer);
+    exchange.Control(IDC_QUESTION, m_editQuestion);
+    exchange.Control(IDC_EQUALS_LABEL, m_staticEquals);
+    for (const KeySetup& key : kKeys) exchange.Control(key.control, this->*key.button);
+    exchange.Text(IDC_QUESTION, m_strQuestion);
+    exchange.MaxChars(m_strQuestion, kMaxChars);
+    exchange.Text(IDC_ANSWER, m_strAnswer);
+    exchange.MaxChars(m_strAnswer, kMaxChars);
+}
+
+bool CNumivoxDlg::OnInitDialog() {
+    DialogController::OnInitDialog();
+    const ScaleFactors factors =
+        ComputeScaleFactors(m_services.display.LogPixelsX(), m_services.display.LogPixelsY());
+    g_scaleX = factors.x;
+    g_scaleY = factors.y;
+    Host().SetIcon(m_hIcon);
+    for (const KeySetup& key : kKeys)
+        (this->*key.button).LoadBitmaps(key.bitmap, key.frame.cx, key.frame.cy, kMaskColour);
+    for (const KeySetup& key : kKeys) (this->*key.button).SetToolTip(key.tooltip, true);
+    StretchKeyStrip();
+    MoveOnePixelRight(IDC_HISTORY);
+    MoveOnePixelRight(IDC_PREFERENCES);
+    PlaceWindowFromProfile();
+    ApplyPreferences();
+    Host().SetTimer(TIMER_VISIBILITY, 1000);
+    if (g_bInstallRun) {
+        m_bShown = true;
+        Host().ShowWindow(SW_SHOWNORMAL);
+        Host().SetForegroundWindow();
+        m_bShowTrayHelp = true;
+    }
+    return true;
+}
+
+// The strip behind the keypad row becomes as wide as the window.
+void CNumivoxDlg::StretchKeyStrip() {
+    if (!m_staticKeys) return;
+    Rect strip = m_staticKeys->GetPlacement();
+    strip.right = strip.left + static_cast<int>(kWindowWidth * g_scaleX);
+    m_staticKeys->SetPlacement(strip);
+}
+
+void CNumivoxDlg::MoveOnePixelRight(int controlId) {
+    IControl* control = Host().Control(controlId);
+    if (!control) return;
+    Rect rect = control->GetPlacement();
+    ++rect.left;
+    ++rect.right;
+    control->SetPlacement(rect);
+}
+
+void CNumivoxDlg::PlaceWindowFromProfile() {
+    const int y = m_services.profile.GetProfileInt("Window Position", "Y", kNoPosition);
+    const int x = m_services.profile.GetProfileInt("Window Position", "X", kNoPosition);
+    m_nWindowX = x;
+    m_nWindowY = y;
+    if (x == kNoPosition && y == kNoPosition) Host().CenterWindow();
+}
+
+void CNumivoxDlg::ApplyPreferences() {
+    IProfile& profile = m_services.profile;
+    const bool showButtons = profile.GetProfileInt("Preferences", "Show Calculator Buttons", 1) == 1;
+    const int width = static_cast<int>(kWindowWidth * g_scaleX);
+    const int height = static_cast<int>((showButtons ? kWindowHeight : kShortWindowHeight) * g_scaleY);
+    const Rect window{m_nWindowX, m_nWindowY, m_nWindowX + width, m_nWindowY + height};
+    Host().SetNormalRect(KeepOnScreen(window, m_services.display.WorkAreas()));
+
+    const int oldCloseToTray = m_bCloseToTray;
+    m_bSpeakOnInput = profile.GetProfileInt("Preferences", "Speak On Input", 0);
+    m_bCloseToTray = profile.GetProfileInt("Preferences", "Close To Tray Icon", 1);
+    if (m_bCloseToTray != 0 && oldCloseToTray == 0)
+        AddTrayIcon();
+    else if (m_bCloseToTray == 0 && oldCloseToTray != 0)
+        m_services.tray.Remove();
+
+    Host().SetTopmost(profile.GetProfileInt("Preferences", "Always On Top", 1) == 1);
+}
+
+bool CNumivoxDlg::AddTrayIcon() {
+    m_nid = {kTrayIconId, IDI_TRAY, kTrayTip};
+    bool added = false;
+    for (int attempt = 0; attempt < kTrayAttempts && !added; ++attempt) {
+        added = m_services.tray.Add(m_nid.icon, m_nid.tip);
+        m_services.sleeper.Sleep(kTrayAttemptPauseMs);
+    }
+    return added;
+}
+
+// The first show reads the tray preference again and, with it on, adds the tray icon.
+void CNumivoxDlg::OnWindowPosChanging(WindowPosChange& change) {
+    if (!change.showWindow || !m_bFirstShowPending) return;
+    m_bFirstShowPending = false;
+    m_bCloseToTray = m_services.profile.GetProfileInt("Preferences", "Close To Tray Icon", 1);
+    if (m_bCloseToTray != 0) AddTrayIcon();
+}
+
+// The window's position follows every move; a minimised window keeps its restored position.
+void CNumivoxDlg::OnMove() {
+    const Rect window = Host().GetNormalRect();
+    m_nWindowX = window.left;
+    m_nWindowY = window.top;
+}
+
+void CNumivoxDlg::OnClose() {
+    m_services.tray.Remove();
+    EndDialog(IDCANCEL);
+}
+
+void CNumivoxDlg::OnCancel() {}

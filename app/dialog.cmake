@@ -1,0 +1,11 @@
+# Start-up, the main window's controller and the rollover button: window-free, acting through platform/.
+add_library(numivox_dialog STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/DataExchange.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DialogController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NumivoxApp.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NumivoxDlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RolloverButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScaleFactors.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenPlacement.cpp
+)
+target_link_libraries(numivox_dialog PUBLIC numivox_platform)

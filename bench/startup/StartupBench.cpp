@@ -1,0 +1,128 @@
+// Whole-process start-up: the time from starting a program to its window being mapped, the CPU time and the
+// peak memory the program used by then, for numivox and for a bare Qt 6 window; ends with the ratios.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <map>
+
+#include "platform/linux/IniProfile.h"
+#include "tests/program/X11Harness.h"
+
+namespace {
+
+using namespace x11harness;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+constexpr char kNumivox[] = "numivox";
+constexpr char kBare[] = "bare Qt window";
+constexpr char kBareWithText[] = "bare Qt window with text";
+
+// One X server and one settings folder (window shown at once, no tray) for every run.
+struct Session {
+    Session() : x(server.Display()) {
+        std::string pattern = (fs::temp_directory_path() / "numivox-bench-XXXXXX").string();
+        folder = mkdtemp(pattern.data());
+        fs::create_directories(folder / "runtime");
+        fs::permissions(folder / "runtime", fs::perms::owner_all);
+        IniProfile(folder / "numivox.INI").WriteProfileInt("Preferences", "Close To Tray Icon", 0);
+        environment = {{"DISPLAY", server.Display()},
+                       {"QT_QPA_PLATFORM", "xcb"},
+                       {"NUMIVOX_CONFIG_DIR", folder.string()},
+                       {"NUMIVOX_MACHINE_KEYS", (folder / "machine.ini").string()},
+                       {"XDG_RUNTIME_DIR", (folder / "runtime").string()}};
+        x.WatchMaps();
+    }
+    ~Session() {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    XServer server;
+    XConnection x;
+    fs::path folder;
+    std::map<std::string, std::string> environment;
+};
+
+Session& TheSession() {
+    static Session session;
+    return session;
+}
+
+void StartToWindowMapped(benchmark::State& state, const std::vector<std::string>& command) {
+    Session& session = TheSession();
+    double rssKb = 0, cpuMs = 0;
+    for (auto _ : state) {
+        session.x.WaitForMap(0ms);  // drops what earlier runs left
+        const auto start = Clock::now();
+        Process process(command, session.environment);
+        if (!session.x.WaitForMap(30s)) {
+            state.SkipWithError("no window was mapped");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        process.Kill();
+        rssKb += static_cast<double>(process.PeakRssKb());
+        cpuMs += process.CpuMs();
+    }
+    state.counters["peak_rss_kb"] = benchmark::Counter(rssKb, benchmark::Counter::kAvgIterations);
+    state.counters["process_cpu_ms"] = benchmark::Counter(cpuMs, benchmark::Counter::kAvgIterations);
+}
+
+// Prints the usual table, then the figures as ratios of the baselines'.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            m_figures[run.run_name.function_name] = {
+                run.GetAdjustedRealTime(), run.counters.at("process_cpu_ms"), run.counters.at("peak_rss_kb")};
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        PrintRatio(kNumivox, kBare);
+        PrintRatio(kNumivox, kBareWithText);
+        PrintRatio(kBareWithText, kBare);
+    }
+    static std::string Name(const char* program) { return std::string("StartToWindowMapped/") + program; }
+
+private:
+    void PrintRatio(const char* program, const char* baseline) const {
+        const auto measured = m_figures.find(Name(program)), base = m_figures.find(Name(baseline));
+        if (measured == m_figures.end() || base == m_figures.end()) return;
+        const Figures& m = measured->second;
+        const Figures& b = base->second;
+        std::printf("%s / %s: start to window mapped %.2fx (process CPU %.2fx), peak RSS %.2fx\n", program,
+                    baseline, m.wallMs / b.wallMs, m.cpuMs / b.cpuMs, m.rssKb / b.rssKb);
+    }
+
+    struct Figures {
+        double wallMs;
+        double cpuMs;
+        double rssKb;
+    };
+    std::map<std::string, Figures> m_figures;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    const std::vector<std::pair<const char*, std::vector<std::string>>> programs = {
+        {kNumivox, {NUMIVOX_PROGRAM}},
+        {kBare, {BARE_WINDOW_PROGRAM}},
+        {kBareWithText, {BARE_WINDOW_PROGRAM, "text"}},
+    };
+    for (const auto& [name, command] : programs)
+        benchmark::RegisterBenchmark(
+            RatioReporter::Name(name).c_str(),
+            [command](benchmark::State& state) { StartToWindowMapped(state, command); })
+            ->UseManualTime()
+            ->Iterations(20)
+            ->Unit(benchmark::kMillisecond);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,50 @@
+#include <QApplication>
+#include <clocale>
+
+#include "app/NumivoxApp.h"
+#include "platform/linux/FileKeyStore.h"
+#include "platform/linux/FlockInstanceLock.h"
+#include "platform/linux/IniProfile.h"
+#include "platform/linux/LinuxProcess.h"
+#include "platform/linux/ProfileLocation.h"
+#include "platform/linux/ThreadSleeper.h"
+#include "platform/qt/QtDialogFactory.h"
+#include "platform/qt/QtDisplay.h"
+#include "platform/qt/QtMessageBox.h"
+#include "platform/qt/QtTrayIcon.h"
+
+namespace {
+
+// Before QApplication exists: the window sizes are device pixels, and window positions, layers and the tray
+// need X11 (under Wayland too, through XWayland).
+void PrepareQt() {
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    PrepareQt();
+    QApplication application(argc, argv);
+    // QApplication took the user's locale; numbers are read and written the same way everywhere.
+    std::setlocale(LC_NUMERIC, "C");
+    // The main window may hide in the tray; the program ends when the main dialog ends.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    LinuxProcess process(argc, argv);  // after Qt took its own options out of argv
+    const std::filesystem::path executable = process.ExecutablePath();
+    IniProfile profile(DefaultProfilePath(executable));
+    const KeyStoreFiles keyStoreFiles = DefaultKeyStoreFiles(executable);
+    FileKeyStore keyStore(keyStoreFiles.machine, keyStoreFiles.user);
+    FlockInstanceLock instanceLock;
+    QtDisplay display;
+    QtDialogFactory dialogs(display);
+    QtMessageBox messageBox(dialogs);
+    QtTrayIcon tray;
+    ThreadSleeper sleeper;
+
+    CNumivoxApp app({profile, keyStore, process, instanceLock, messageBox, dialogs, display, tray, sleeper});
+    app.InitInstance();
+    return 0;
+}

@@ -1,0 +1,7 @@
+# The process (executable path, command line, current folder), the per-user instance lock and sleeping.
+add_library(numivox_linux_process STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/FlockInstanceLock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LinuxProcess.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ThreadSleeper.cpp
+)
+target_link_libraries(numivox_linux_process PUBLIC numivox_platform)

@@ -1,0 +1,26 @@
+#include "platform/qt/QtDialogFactory.h"
+
+#include "platform/qt/QtDialogHost.h"
+
+namespace {
+
+// Windows' own dpi when the display cannot be asked.
+constexpr int kDefaultDpi = 96;
+
+int DpiOr96(int dpi) { return dpi > 0 ? dpi : kDefaultDpi; }
+
+}  // namespace
+
+QtDialogFactory::QtDialogFactory(const IDisplay& display) : m_display(display) {}
+
+std::unique_ptr<IDialogHost> QtDialogFactory::CreateDialogHost(int templateId, IDialogHost* parent) {
+    const DialogTemplate* dialogTemplate = FindDialogTemplate(templateId);
+    if (!dialogTemplate) return nullptr;
+    QWidget* owner = parent ? dynamic_cast<QtDialogHost*>(parent) : MainWindow();
+    auto host = std::make_unique<QtDialogHost>(*dialogTemplate, owner, DpiOr96(m_display.LogPixelsX()),
+                                               DpiOr96(m_display.LogPixelsY()));
+    if (!m_mainWindow) m_mainWindow = host.get();
+    return host;
+}
+
+QWidget* QtDialogFactory::MainWindow() const { return m_mainWindow.data(); }

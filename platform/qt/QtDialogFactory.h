@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/IDialogFactory.h"
+#include "platform/IDisplay.h"
+
+class QtDialogHost;
+
+// Makes dialog windows from the program's templates at the display's dpi, and knows the main window, which
+// owns every other dialog and every message box.
+class QtDialogFactory : public IDialogFactory {
+public:
+    explicit QtDialogFactory(const IDisplay& display);
+
+    std::unique_ptr<IDialogHost> CreateDialogHost(int templateId, IDialogHost* parent) override;
+    // The main window while it exists, else nullptr.
+    QWidget* MainWindow() const;
+
+private:
+    const IDisplay& m_display;
+    QPointer<QtDialogHost> m_mainWindow;
+};

@@ -1,0 +1,271 @@
+#include "platform/qt/QtDialogHost.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+
+#include "platform/qt/Cp1252.h"
+#include "platform/qt/QtButton.h"
+#include "platform/qt/QtEdit.h"
+#include "platform/qt/QtStatic.h"
+
+namespace {
+
+// The shortest interval of a window timer.
+constexpr unsigned kMinimumTimerMs = 10;
+
+Qt::WindowFlags WindowFlagsFor(unsigned style) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
+    if (style & DS_CAPTION) flags |= Qt::WindowTitleHint;
+    if (style & DS_SYSMENU) flags |= Qt::WindowSystemMenuHint;
+    if (style & DS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
+    return flags;
+}
+
+QFont DialogFont(const DialogTemplate& dialogTemplate, int dpiY) {
+    QFont font(QString::fromStdString(dialogTemplate.fontFace));
+    font.setPixelSize(FontPixelHeight(dialogTemplate.pointSize, dpiY));
+    return font;
+}
+
+BaseUnits MeasuredBaseUnits(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int letters =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(letters / 26 + 1) / 2, metrics.height()};
+}
+
+}  // namespace
+
+QtDialogHost::QtDialogHost(const DialogTemplate& dialogTemplate, QWidget* owner, int dpiX, int dpiY)
+    : QWidget(owner, WindowFlagsFor(dialogTemplate.style)), m_dpiX(dpiX), m_dpiY(dpiY) {
+    setWindowTitle(ToQString(dialogTemplate.caption));
+    if (owner) setWindowModality(Qt::ApplicationModal);
+    const QFont font = DialogFont(dialogTemplate, dpiY);
+    setFont(font);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, QColor(212, 208, 200));
+    setPalette(face);
+    BaseUnits units = KnownBaseUnits(dialogTemplate.fontFace, dialogTemplate.pointSize, dpiX, dpiY);
+    if (units.cx == 0) units = MeasuredBaseUnits(font);
+    const Rect client = MapDialogRect(0, 0, dialogTemplate.cx, dialogTemplate.cy, units);
+    setFixedSize(client.Width(), client.Height());
+    BuildControls(dialogTemplate, units);
+}
+
+QtDialogHost::~QtDialogHost() = default;
+
+void QtDialogHost::BuildControls(const DialogTemplate& dialogTemplate, BaseUnits units) {
+    for (const ControlTemplate& control : dialogTemplate.controls) {
+        const int id = control.id;
+        auto notify = [this, id](unsigned notification) { Notify(id, notification); };
+        IControl* created = nullptr;
+        QWidget* widget = nullptr;
+        switch (control.kind) {
+            case ControlKind::Static: {
+                auto* label = new QtStatic(this, ToQString(control.text));
+                created = label;
+                widget = label;
+                break;
+            }
+            case ControlKind::Edit: {
+                auto* edit = new QtEdit(this, notify);
+                if (control.style & CS_RIGHT) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                edit->setFrame(control.style & CS_BORDER);
+                m_edits[id] = edit;
+                created = edit;
+                widget = edit;
+                break;
+            }
+            case ControlKind::Button: {
+                auto* button = new QtButton(this, notify, [this, id] { m_defaultId = id; });
+                button->setText(ToQString(control.text));
+                m_buttons[id] = button;
+                created = button;
+                widget = button;
+                break;
+            }
+        }
+        if (control.kind != ControlKind::Static && !(control.style & CS_TABSTOP))
+            widget->setFocusPolicy(Qt::ClickFocus);
+        created->SetPlacement(MapDialogRect(control.x, control.y, control.cx, control.cy, units));
+        if (id != -1) m_controls[id] = created;
+    }
+}
+
+int QtDialogHost::RunModal(IDialogEvents& events) {
+    m_events = &events;
+    m_ended = false;
+    const bool focusFirstTabStop = events.OnInitDialog();
+    if (!m_ended) {
+        QTimer::singleShot(0, this, [this, focusFirstTabStop] { OnFirstIdle(focusFirstTabStop); });
+        m_loop.exec();
+    }
+    hide();
+    for (auto& [id, timer] : m_timers) timer->stop();
+    m_events = nullptr;
+    return m_result;
+}
+
+void QtDialogHost::OnFirstIdle(bool focusFirstTabStop) {
+    if (m_ended) return;
+    if (!isVisible()) ShowWindow(SW_SHOW);
+    if (!focusFirstTabStop) return;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->focusPolicy() & Qt::TabFocus) {
+            child->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+}
+
+void QtDialogHost::EndDialog(int result) {
+    m_result = result;
+    m_ended = true;
+    m_loop.exit();
+}
+
+IControl* QtDialogHost::Control(int id) {
+    auto found = m_controls.find(id);
+    return found == m_controls.end() ? nullptr : found->second;
+}
+
+IEdit* QtDialogHost::Edit(int id) {
+    auto found = m_edits.find(id);
+    return found == m_edits.end() ? nullptr : found->second;
+}
+
+IButton* QtDialogHost::Button(int id) {
+    auto found = m_buttons.find(id);
+    return found == m_buttons.end() ? nullptr : found->second;
+}
+
+void QtDialogHost::ShowWindow(int showCommand) {
+    if (showCommand != SW_HIDE && !isVisible() && m_events) {
+        WindowPosChange change{true};
+        m_events->OnWindowPosChanging(change);
+        if (!change.showWindow) return;
+    }
+    switch (showCommand) {
+        case SW_HIDE:
+            hide();
+            break;
+        case SW_SHOWNORMAL:
+            showNormal();
+            break;
+        case SW_SHOWMINIMIZED:
+        case SW_MINIMIZE:
+            showMinimized();
+            break;
+        default:
+            show();
+            break;
+    }
+}
+
+void QtDialogHost::SetForegroundWindow() {
+    raise();
+    activateWindow();
+}
+
+Size QtDialogHost::WindowsFrame() const { return {MulDiv(7, m_dpiX, 96), MulDiv(33, m_dpiY, 96)}; }
+
+Rect QtDialogHost::GetNormalRect() const {
+    const QPoint topLeft = pos();
+    const Size frame = WindowsFrame();
+    return {topLeft.x(), topLeft.y(), topLeft.x() + width() + frame.cx, topLeft.y() + height() + frame.cy};
+}
+
+void QtDialogHost::SetNormalRect(const Rect& rect) {
+    const Size frame = WindowsFrame();
+    setFixedSize(std::max(0, rect.Width() - frame.cx), std::max(0, rect.Height() - frame.cy));
+    MoveTo(rect.left, rect.top);
+}
+
+void QtDialogHost::CenterWindow() {
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const Rect window = GetNormalRect();
+    const int areaRight = area.x() + area.width(), areaBottom = area.y() + area.height();
+    int left = (area.x() + areaRight) / 2 - window.Width() / 2;
+    int top = (area.y() + areaBottom) / 2 - window.Height() / 2;
+    left = std::max(static_cast<int>(area.x()), std::min(left, areaRight - window.Width()));
+    top = std::max(static_cast<int>(area.y()), std::min(top, areaBottom - window.Height()));
+    MoveTo(left, top);
+}
+
+void QtDialogHost::MoveTo(int left, int top) {
+    move(left, top);
+    if (m_events) m_events->OnMove();
+}
+
+void QtDialogHost::SetTopmost(bool topmost) {
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, topmost);
+    if (!isVisible() || !windowHandle()) {
+        setWindowFlags(flags);
+        return;
+    }
+    // setWindowFlags would hide a visible window; the native window takes the new layer as it is.
+    overrideWindowFlags(flags);
+    windowHandle()->setFlags(flags);
+}
+
+void QtDialogHost::SetIcon(unsigned iconId) {
+    setWindowIcon(QIcon(QStringLiteral(":/res/icons/%1.png").arg(iconId)));
+}
+
+void QtDialogHost::SetTimer(unsigned id, unsigned elapseMs) {
+    auto& timer = m_timers[id];
+    if (!timer) {
+        timer = std::make_unique<QTimer>();
+        QObject::connect(timer.get(), &QTimer::timeout, this, [this, id] {
+            if (m_events) m_events->OnTimer(id);
+        });
+    }
+    timer->start(static_cast<int>(std::max(elapseMs, kMinimumTimerMs)));
+}
+
+void QtDialogHost::KillTimer(unsigned id) {
+    auto found = m_timers.find(id);
+    if (found != m_timers.end()) found->second->stop();
+}
+
+void QtDialogHost::Notify(int id, unsigned notification) {
+    if (m_events) m_events->OnCommand(id, notification);
+}
+
+int QtDialogHost::EnterCommandId() const {
+    for (const auto& [id, button] : m_buttons)
+        if (button->hasFocus() && !button->IsOwnerDrawn()) return id;
+    return m_defaultId;
+}
+
+void QtDialogHost::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Notify(EnterCommandId(), BN_CLICKED);
+            break;
+        case Qt::Key_Escape:
+            Notify(IDCANCEL, BN_CLICKED);
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
+    }
+    event->accept();
+}
+
+void QtDialogHost::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (isVisible() && m_events) m_events->OnMove();
+}
+
+void QtDialogHost::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (m_events) m_events->OnClose();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+#include <map>
+#include <memory>
+
+#include "platform/IDialogHost.h"
+#include "platform/qt/DialogUnits.h"
+#include "resources/DialogTemplate.h"
+
+class QtButton;
+class QtEdit;
+class QtStatic;
+
+// The window of a dialog, built from its template: controls in tab order, dialog units turned into pixels
+// from the template font's base units at the display's dpi. It runs its own loop, so hiding it ends nothing,
+// and routes Enter, Esc and the close box to the dialog instead of closing.
+class QtDialogHost : public QWidget, public IDialogHost {
+public:
+    QtDialogHost(const DialogTemplate& dialogTemplate, QWidget* owner, int dpiX, int dpiY);
+    ~QtDialogHost() override;
+
+    int RunModal(IDialogEvents& events) override;
+    void EndDialog(int result) override;
+    IControl* Control(int id) override;
+    IEdit* Edit(int id) override;
+    IButton* Button(int id) override;
+    void ShowWindow(int showCommand) override;
+    void SetForegroundWindow() override;
+    Rect GetNormalRect() const override;
+    void SetNormalRect(const Rect& rect) override;
+    void CenterWindow() override;
+    void SetTopmost(bool topmost) override;
+    void SetIcon(unsigned iconId) override;
+    void SetTimer(unsigned id, unsigned elapseMs) override;
+    void KillTimer(unsigned id) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void BuildControls(const DialogTemplate& dialogTemplate, BaseUnits units);
+    void Notify(int id, unsigned notification);
+    // Qt tells a hidden window of a move only when it is shown; the dialog hears of it at once.
+    void MoveTo(int left, int top);
+    void OnFirstIdle(bool focusFirstTabStop);
+    // The id that Enter sends: a focused ordinary push button's own, else the default one.
+    int EnterCommandId() const;
+    // The Windows frame around the client area, at this display's dpi.
+    Size WindowsFrame() const;
+
+    int m_dpiX;
+    int m_dpiY;
+    IDialogEvents* m_events = nullptr;
+    QEventLoop m_loop;
+    bool m_ended = false;
+    int m_result = 0;
+    int m_defaultId = IDOK;
+    std::map<int, IControl*> m_controls;
+    std::map<int, QtEdit*> m_edits;
+    std::map<int, QtButton*> m_buttons;
+    std::map<unsigned, std::unique_ptr<QTimer>> m_timers;
+};

@@ -1,0 +1,33 @@
+#include "platform/qt/QtDisplay.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace {
+
+Rect WorkArea(const QScreen& screen) {
+    const QRect area = screen.availableGeometry();
+    return {area.x(), area.y(), area.x() + area.width(), area.y() + area.height()};
+}
+
+}  // namespace
+
+int QtDisplay::LogPixelsX() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchX())) : 0;
+}
+
+int QtDisplay::LogPixelsY() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 0;
+}
+
+std::vector<Rect> QtDisplay::WorkAreas() const {
+    std::vector<Rect> areas;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary) areas.push_back(WorkArea(*primary));
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen != primary) areas.push_back(WorkArea(*screen));
+    return areas;
+}

@@ -1,0 +1,125 @@
+#include "platform/qt/QtEdit.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <algorithm>
+#include <memory>
+
+#include "platform/IDialogHost.h"
+#include "platform/qt/Cp1252.h"
+#include "platform/qt/WidgetPlacement.h"
+
+namespace {
+
+// A Windows edit that was never limited takes this many characters.
+constexpr int kDefaultLimit = 0x7FFFFFFE;
+
+bool InsertsText(const QKeyEvent& event) {
+    const QString text = event.text();
+    return !text.isEmpty() && text.front().isPrint();
+}
+
+}  // namespace
+
+QtEdit::QtEdit(QWidget* parent, std::function<void(unsigned)> notify)
+    : QLineEdit(parent), m_notify(std::move(notify)), m_limit(kDefaultLimit) {
+    // Input methods would deliver text past the typing limit; plain Windows edits take no drops.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setAcceptDrops(false);
+    connect(this, &QLineEdit::textEdited, this, [this] { m_notify(EN_CHANGE); });
+}
+
+Rect QtEdit::GetPlacement() const { return PlacementOf(*this); }
+
+void QtEdit::SetPlacement(const Rect& rect) { Place(*this, rect); }
+
+std::string QtEdit::GetWindowText() const { return ToCp1252(text()); }
+
+void QtEdit::SetWindowText(const std::string& text) {
+    const QString newText = ToQString(text);
+    if (newText == QLineEdit::text()) return;
+    setText(newText);
+    setCursorPosition(0);
+}
+
+IEdit::Selection QtEdit::GetSel() const {
+    if (!hasSelectedText()) return {cursorPosition(), cursorPosition()};
+    return {selectionStart(), selectionEnd()};
+}
+
+void QtEdit::SetSel(int start, int end) {
+    const int length = static_cast<int>(text().size());
+    if (end == -1) end = length;
+    start = std::clamp(start, 0, length);
+    end = std::clamp(end, 0, length);
+    if (start == end)
+        setCursorPosition(end);
+    else
+        setSelection(start, end - start);
+}
+
+void QtEdit::LimitText(int maxChars) { m_limit = maxChars > 0 ? maxChars : kDefaultLimit; }
+
+void QtEdit::SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+// A QLineEdit keeps its caret in view by itself.
+void QtEdit::ScrollCaret() {}
+
+void QtEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        PasteWithinLimit();
+        event->accept();
+        return;
+    }
+    if (InsertsText(*event) && !HasRoomFor(event->text().size())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void QtEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    m_notify(EN_SETFOCUS);
+}
+
+void QtEdit::focusOutEvent(QFocusEvent* event) {
+    const Selection selection = GetSel();
+    const int cursor = cursorPosition();
+    QLineEdit::focusOutEvent(event);
+    RestoreSelection(selection, cursor);
+}
+
+void QtEdit::contextMenuEvent(QContextMenuEvent* event) {
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-paste")) {
+            disconnect(action, nullptr, this, nullptr);
+            connect(action, &QAction::triggered, this, [this] { PasteWithinLimit(); });
+        } else if (action->objectName() == QLatin1String("edit-redo")) {
+            action->setVisible(false);  // a Windows edit has one undo step, which undo itself toggles
+        }
+    }
+    menu->exec(event->globalPos());
+}
+
+bool QtEdit::HasRoomFor(qsizetype insertedLength) const {
+    return text().size() - selectedText().size() + insertedLength <= m_limit;
+}
+
+void QtEdit::PasteWithinLimit() {
+    const QString clip = QGuiApplication::clipboard()->text();
+    const qsizetype room = m_limit - (text().size() - selectedText().size());
+    if (clip.isEmpty() || room <= 0) return;
+    insert(clip.left(room));
+}
+
+void QtEdit::RestoreSelection(Selection selection, int cursor) {
+    if (selection.start == selection.end) return;
+    if (cursor == selection.start)
+        setSelection(selection.end, selection.start - selection.end);
+    else
+        setSelection(selection.start, selection.end - selection.start);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLineEdit>
+#include <functional>
+
+#include "platform/IEdit.h"
+
+// A single-line edit that keeps the Windows edit rules: see IEdit.
+class QtEdit : public QLineEdit, public IEdit {
+public:
+    // notify receives EN_CHANGE for the user's changes and EN_SETFOCUS.
+    QtEdit(QWidget* parent, std::function<void(unsigned)> notify);
+
+    Rect GetPlacement() const override;
+    void SetPlacement(const Rect& rect) override;
+    std::string GetWindowText() const override;
+    void SetWindowText(const std::string& text) override;
+    Selection GetSel() const override;
+    void SetSel(int start, int end) override;
+    void LimitText(int maxChars) override;
+    void SetFocus() override;
+    void ScrollCaret() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    bool HasRoomFor(qsizetype insertedLength) const;
+    // Replaces the selection with as much of the clipboard's text as the limit leaves room for.
+    void PasteWithinLimit();
+    void RestoreSelection(Selection selection, int cursor);
+
+    std::function<void(unsigned)> m_notify;
+    int m_limit;
+};

@@ -1,0 +1,39 @@
+#include "platform/qt/QtMessageBox.h"
+
+#include <QMessageBox>
+
+#include "platform/qt/Cp1252.h"
+#include "platform/qt/QtDialogFactory.h"
+
+namespace {
+
+constexpr unsigned kIconMask = 0xF0;
+constexpr unsigned kButtonsMask = 0x0F;
+
+QMessageBox::Icon IconFor(unsigned style) {
+    switch (style & kIconMask) {
+        case MB_ICONQUESTION:
+            return QMessageBox::Question;
+        case MB_ICONEXCLAMATION:
+            return QMessageBox::Warning;
+        case MB_ICONINFORMATION:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+QtMessageBox::QtMessageBox(const QtDialogFactory& dialogs) : m_dialogs(dialogs) {}
+
+int QtMessageBox::MessageBox(const std::string& text, const std::string& caption, unsigned style) {
+    const bool yesNo = (style & kButtonsMask) == MB_YESNO;
+    QMessageBox box(IconFor(style), ToQString(caption), ToQString(text),
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, m_dialogs.MainWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    const int chosen = box.exec();
+    if (!yesNo) return IDOK;
+    return chosen == QMessageBox::Yes ? IDYES : IDNO;
+}

@@ -1,0 +1,12 @@
+#include "platform/qt/QtStatic.h"
+
+#include "platform/qt/WidgetPlacement.h"
+
+QtStatic::QtStatic(QWidget* parent, const QString& text) : QLabel(text, parent) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+Rect QtStatic::GetPlacement() const { return PlacementOf(*this); }
+
+void QtStatic::SetPlacement(const Rect& rect) { Place(*this, rect); }

@@ -1,0 +1,18 @@
+# The Qt adapters: dialog windows from templates, edits and buttons with the Windows rules, message boxes,
+# the tray icon and the display.
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+
+add_library(numivox_qt STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/ButtonPainter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cp1252.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DialogUnits.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QtButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QtDialogFactory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QtDialogHost.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QtDisplay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QtEdit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QtMessageBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QtStatic.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QtTrayIcon.cpp
+)
+target_link_libraries(numivox_qt PUBLIC numivox_platform numivox_resources Qt6::Widgets)

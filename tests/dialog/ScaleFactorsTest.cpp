@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "app/ScaleFactors.h"
+
+namespace {
+
+struct ScaleCase {
+    int dpiX;
+    int dpiY;
+    double scaleX;
+    double scaleY;
+    int width;
+    int height;
+    int shortHeight;
+};
+
+void PrintTo(const ScaleCase& row, std::ostream* out) { *out << "dpi " << row.dpiX << " x " << row.dpiY; }
+
+class ScaleFactorTable : public testing::TestWithParam<ScaleCase> {};
+
+// The window sizes are what ApplyPreferences makes of the factors: truncated products.
+TEST_P(ScaleFactorTable, GivesTheFactorsAndWindowSizes) {
+    const ScaleCase& row = GetParam();
+    const ScaleFactors factors = ComputeScaleFactors(row.dpiX, row.dpiY);
+    EXPECT_DOUBLE_EQ(factors.x, row.scaleX);
+    EXPECT_DOUBLE_EQ(factors.y, row.scaleY);
+    EXPECT_EQ(static_cast<int>(711 * factors.x), row.width);
+    EXPECT_EQ(static_cast<int>(168 * factors.y), row.height);
+    EXPECT_EQ(static_cast<int>(118 * factors.y), row.shortHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Displays, ScaleFactorTable,
+    testing::Values(ScaleCase{96, 96, 1.0, 1.0, 711, 168, 118}, ScaleCase{0, 0, 1.0, 1.0, 711, 168, 118},
+                    ScaleCase{120, 120, 1.3339999914169312, 1.2300000041723251, 948, 206, 145},
+                    ScaleCase{144, 144, 1.6679999828338623, 1.5429999828338623, 1185, 259, 182},
+                    ScaleCase{168, 168, 2.0019999742507935, 1.8144999742507935, 1423, 304, 214},
+                    ScaleCase{192, 192, 2.0019999742507935, 1.9319999814033508, 1423, 324, 227},
+                    ScaleCase{288, 288, 3.003999948501587, 2.8639999628067017, 2135, 481, 337},
+                    // Between two steps the step count is fractional.
+                    ScaleCase{132, 132, 1.5009999871253967, 1.3450000062584877, 1067, 225, 158},
+                    // Only dpiX picks the step.
+                    ScaleCase{120, 96, 1.3339999914169312, 1.0, 948, 168, 118},
+                    ScaleCase{110, 200, 1.0, 1.0, 711, 168, 118}));
+
+}  // namespace

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/IDialogFactory.h"
+#include "resources/DialogTemplate.h"
+#include "tests/fakes/FakeButton.h"
+#include "tests/fakes/FakeControl.h"
+#include "tests/fakes/FakeEdit.h"
+
+// A dialog window in memory, with its template's controls placed at their dialog units as pixels.
+// RunModal calls OnInitDialog and the first show, then whileRunning (the test's part of the loop), and
+// returns; the loop "ran" until then.
+class FakeDialogHost : public IDialogHost {
+public:
+    FakeDialogHost(const DialogTemplate& dialogTemplate, std::function<void(FakeDialogHost&)> whileRunning)
+        : templateId(dialogTemplate.id), m_whileRunning(std::move(whileRunning)) {
+        normalRect = {0, 0, dialogTemplate.cx, dialogTemplate.cy};
+        for (const ControlTemplate& control : dialogTemplate.controls) Add(control);
+    }
+
+    int RunModal(IDialogEvents& dialogEvents) override {
+        events = &dialogEvents;
+        focusFirstTabStop = events->OnInitDialog();
+        if (!ended && !visible) ShowWindow(SW_SHOW);
+        if (!ended && m_whileRunning) m_whileRunning(*this);
+        events = nullptr;
+        return result;
+    }
+    void EndDialog(int dialogResult) override {
+        ended = true;
+        result = dialogResult;
+    }
+    IControl* Control(int id) override {
+        auto found = m_controls.find(id);
+        return found == m_controls.end() ? nullptr : found->second;
+    }
+    IEdit* Edit(int id) override { return FindEdit(id); }
+    IButton* Button(int id) override { return FindButton(id); }
+    void ShowWindow(int showCommand) override {
+        shows.push_back(showCommand);
+        if (showCommand != SW_HIDE && !visible && events) {
+            WindowPosChange change{true};
+            events->OnWindowPosChanging(change);
+            if (!change.showWindow) return;
+        }
+        visible = showCommand != SW_HIDE;
+        minimized = showCommand == SW_SHOWMINIMIZED || showCommand == SW_MINIMIZE;
+    }
+    void SetForegroundWindow() override { ++foregroundRequests; }
+    Rect GetNormalRect() const override { return normalRect; }
+    void SetNormalRect(const Rect& rect) override {
+        normalRect = rect;
+        if (events) events->OnMove();
+    }
+    void CenterWindow() override {
+        const int left = (workArea.left + workArea.right) / 2 - normalRect.Width() / 2;
+        const int top = (workArea.top + workArea.bottom) / 2 - normalRect.Height() / 2;
+        ++centrings;
+        SetNormalRect({left, top, left + normalRect.Width(), top + normalRect.Height()});
+    }
+    void SetTopmost(bool isTopmost) override { topmost = isTopmost; }
+    void SetIcon(unsigned iconId) override { icon = iconId; }
+    void SetTimer(unsigned id, unsigned elapseMs) override { timers[id] = elapseMs; }
+    void KillTimer(unsigned id) override { timers.erase(id); }
+
+    FakeEdit* FindEdit(int id) {
+        auto found = m_edits.find(id);
+        return found == m_edits.end() ? nullptr : found->second.get();
+    }
+    FakeButton* FindButton(int id) {
+        auto found = m_buttons.find(id);
+        return found == m_buttons.end() ? nullptr : found->second.get();
+    }
+
+    int templateId;
+    IDialogEvents* events = nullptr;
+    bool focusFirstTabStop = false;
+    bool ended = false;
+    int result = 0;
+    std::vector<int> shows;
+    bool visible = false;
+    bool minimized = false;
+    int foregroundRequests = 0;
+    Rect normalRect;
+    Rect workArea{0, 0, 1920, 1080};
+    int centrings = 0;
+    std::optional<bool> topmost;
+    unsigned icon = 0;
+    std::map<unsigned, unsigned> timers;
+
+private:
+    void Add(const ControlTemplate& control) {
+        const Rect rect{control.x, control.y, control.x + control.cx, control.y + control.cy};
+        const int id = control.id;
+        auto notify = [this, id](unsigned notification) {
+            if (events) events->OnCommand(id, notification);
+        };
+        IControl* added = nullptr;
+        switch (control.kind) {
+            case ControlKind::Static:
+                m_statics.push_back(std::make_unique<FakeControl>());
+                added = m_statics.back().get();
+                break;
+            case ControlKind::Edit:
+                added = (m_edits[id] = std::make_unique<FakeEdit>(notify)).get();
+                break;
+            case ControlKind::Button:
+                added = (m_buttons[id] = std::make_unique<FakeButton>()).get();
+                break;
+        }
+        added->SetPlacement(rect);
+        if (id != -1) m_controls[id] = added;
+    }
+
+    std::function<void(FakeDialogHost&)> m_whileRunning;
+    std::map<int, IControl*> m_controls;
+    std::map<int, std::unique_ptr<FakeEdit>> m_edits;
+    std::map<int, std::unique_ptr<FakeButton>> m_buttons;
+    std::vector<std::unique_ptr<FakeControl>> m_statics;
+};
+
+// Makes fake windows from the program's templates; counts them and lets a test act while each one runs.
+class FakeDialogFactory : public IDialogFactory {
+public:
+    std::unique_ptr<IDialogHost> CreateDialogHost(int templateId, IDialogHost*) override {
+        const DialogTemplate* dialogTemplate = FindDialogTemplate(templateId);
+        if (!dialogTemplate) return nullptr;
+        created.push_back(templateId);
+        return std::make_unique<FakeDialogHost>(*dialogTemplate, whileRunning);
+    }
+
+    std::vector<int> created;
+    std::function<void(FakeDialogHost&)> whileRunning;
+};

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include "platform/linux/IniProfile.h"
+#include "tests/program/X11Harness.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace x11harness;
+namespace fs = std::filesystem;
+
+// Long enough for a loaded machine and the sanitizer build.
+constexpr auto kPatience = 30s;
+
+class ProgramTest : public testing::Test {
+protected:
+    ProgramTest() : m_folder(MakeTemporaryFolder()), m_x(m_server.Display()) {
+        fs::create_directories(m_folder / "config");
+        fs::create_directories(m_folder / "runtime");
+        fs::permissions(m_folder / "runtime", fs::perms::owner_all);
+        fs::create_directories(NUMIVOX_ARTIFACTS);
+    }
+    ~ProgramTest() override {
+        std::error_code ignored;
+        fs::remove_all(m_folder, ignored);
+    }
+
+    void StorePreference(const std::string& key, int value) {
+        IniProfile(m_folder / "config" / "numivox.INI").WriteProfileInt("Preferences", key, value);
+    }
+
+    std::unique_ptr<Process> Start(std::vector<std::string> arguments = {}) {
+        arguments.insert(arguments.begin(), NUMIVOX_PROGRAM);
+        return std::make_unique<Process>(arguments, Environment());
+    }
+
+    std::map<std::string, std::string> Environment() const {
+        return {{"DISPLAY", m_server.Display()},
+                {"QT_QPA_PLATFORM", "xcb"},
+                {"HOME", m_folder.string()},
+                {"NUMIVOX_CONFIG_DIR", (m_folder / "config").string()},
+                {"NUMIVOX_MACHINE_KEYS", MachineKeys().string()},
+                {"XDG_RUNTIME_DIR", (m_folder / "runtime").string()}};
+    }
+
+    fs::path MachineKeys() const { return m_folder / "machine.ini"; }
+
+    std::optional<Window> WaitForWindow(const std::string& name) {
+        std::optional<Window> found;
+        WaitUntil([&] { return (found = m_x.MappedWindowNamed(name)).has_value(); }, kPatience);
+        return found;
+    }
+
+    // Keeps a picture of the whole screen among the build's artifacts.
+    void Screenshot(const std::string& name) {
+        const fs::path file = fs::path(NUMIVOX_ARTIFACTS) / name;
+        Process import({"/usr/bin/import", "-display", m_server.Display(), "-window", "root", file.string()});
+        ASSERT_TRUE(import.WaitForExit(kPatience));
+        EXPECT_GT(fs::file_size(file), 0u);
+    }
+
+    XConnection& X() { return m_x; }
+
+private:
+    static fs::path MakeTemporaryFolder() {
+        std::string pattern = (fs::temp_directory_path() / "numivox-program-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+        return pattern;
+    }
+
+    fs::path m_folder;
+    XServer m_server;
+    XConnection m_x;
+};
+
+TEST_F(ProgramTest, WithoutTheTrayTheWindowAppearsAtItsSizeAndClosingItEndsTheProgram) {
+    StorePreference("Close To Tray Icon", 0);
+    auto program = Start();
+
+    const auto window = WaitForWindow("Numivox");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->width, 704);
+    EXPECT_EQ(window->height, 135);
+    Screenshot("numivox-window.png");
+
+    X().RequestClose(window->id);
+    ASSERT_TRUE(program->WaitForExit(kPatience));
+    EXPECT_EQ(program->ExitCode(), 0);
+}
+
+TEST_F(ProgramTest, SecondStartSaysAlreadyRunningAndEnds) {
+    StorePreference("Close To Tray Icon", 0);
+    auto first = Start();
+    ASSERT_TRUE(WaitForWindow("Numivox"));
+
+    auto second = Start();
+    const auto box = WaitForWindow("Already Running");
+    ASSERT_TRUE(box);
+    X().RequestClose(box->id);
+    ASSERT_TRUE(second->WaitForExit(kPatience));
+    EXPECT_EQ(second->ExitCode(), 0);
+    EXPECT_TRUE(first->Running());
+}
+
+TEST_F(ProgramTest, StartupWithoutTheTrayEndsAtOnceWritingNothing) {
+    StorePreference("Close To Tray Icon", 0);
+    auto program = Start({"-startup"});
+    ASSERT_TRUE(program->WaitForExit(kPatience));
+    EXPECT_EQ(program->ExitCode(), 0);
+    EXPECT_FALSE(fs::exists(MachineKeys()));
+}
+
+TEST_F(ProgramTest, WithATrayTheIconAppearsWithItsTip) {
+    Process trayer({"/usr/bin/trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel", "--width",
+                    "200", "--height", "32"},
+                   Environment());
+    ASSERT_TRUE(WaitForWindow("panel"));
+    auto program = Start();
+
+    // The icon is a window of the program embedded in the tray's panel.
+    std::optional<Window> icon;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (const Window& window : X().Windows())
+                if (window.mapped && window.className == "numivox" && window.width <= 32 &&
+                    window.height <= 32)
+                    icon = window;
+            return icon.has_value();
+        },
+        kPatience));
+
+    // The tip shows once the pointer rests on the icon.
+    X().PointAt(*icon);
+    std::optional<Window> tip;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (const Window& window : X().Windows())
+                if (window.mapped && window.tooltip && window.className == "numivox") tip = window;
+            return tip.has_value();
+        },
+        kPatience));
+    Screenshot("numivox-tray-tip.png");
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+#pragma once
+
+// Runs programs on a private X server of their own and watches their windows: for the whole-program tests
+// and the start-up benchmark.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace x11harness {
+
+using Clock = std::chrono::steady_clock;
+
+// Polls condition every few milliseconds until it holds or timeout passes.
+inline bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    while (!condition()) {
+        if (Clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+// A child process with an environment of its own; killed when it is still running at destruction.
+class Process {
+public:
+    // The environment is this process's with the given variables set.
+    Process(std::vector<std::string> arguments, const std::map<std::string, std::string>& environment = {}) {
+        std::vector<std::string> environmentText = Environment(environment);
+        std::vector<char*> argv = Pointers(arguments);
+        std::vector<char*> envp = Pointers(environmentText);
+        const int error = posix_spawn(&m_pid, argv[0], nullptr, nullptr, argv.data(), envp.data());
+        if (error != 0)
+            throw std::runtime_error("cannot start " + arguments[0] + ": " + std::strerror(error));
+    }
+    ~Process() {
+        if (m_running) {
+            kill(m_pid, SIGKILL);
+            Reap(0);
+        }
+    }
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    // True once the process has ended; then its exit status and peak memory are known.
+    bool WaitForExit(std::chrono::milliseconds timeout) {
+        return WaitUntil([this] { return !m_running || Reap(WNOHANG); }, timeout);
+    }
+    void Kill(int signal = SIGKILL) {
+        if (!m_running) return;
+        kill(m_pid, signal);
+        Reap(0);
+    }
+    bool Running() { return m_running && !Reap(WNOHANG); }
+    int ExitCode() const { return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1; }
+    long PeakRssKb() const { return m_usage.ru_maxrss; }
+    // User and system time the process used.
+    double CpuMs() const {
+        const auto ms = [](const timeval& t) {
+            return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+        };
+        return ms(m_usage.ru_utime) + ms(m_usage.ru_stime);
+    }
+
+private:
+    static std::vector<std::string> Environment(const std::map<std::string, std::string>& overrides) {
+        std::vector<std::string> result;
+        for (char** entry = environ; *entry; ++entry) {
+            const std::string text(*entry);
+            if (!overrides.count(text.substr(0, text.find('=')))) result.push_back(text);
+        }
+        for (const auto& [name, value] : overrides) result.push_back(name + "=" + value);
+        return result;
+    }
+    static std::vector<char*> Pointers(std::vector<std::string>& texts) {
+        std::vector<char*> pointers;
+        for (auto& text : texts) pointers.push_back(text.data());
+        pointers.push_back(nullptr);
+        return pointers;
+    }
+    bool Reap(int options) {
+        if (wait4(m_pid, &m_status, options, &m_usage) != m_pid) return false;
+        m_running = false;
+        return true;
+    }
+
+    pid_t m_pid = -1;
+    bool m_running = true;
+    int m_status = 0;
+    rusage m_usage{};
+};
+
+// Xvfb on the first free display, at 96 dpi.
+class XServer {
+public:
+    XServer() {
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0) throw std::runtime_error("no pipe");
+        m_server = std::make_unique<Process>(
+            std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen",
+                                     "0", "1280x800x24", "-dpi", "96", "-nolisten", "tcp"});
+        close(pipeFds[1]);
+        std::string number;
+        char c;
+        while (read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(pipeFds[0]);
+        if (number.empty()) throw std::runtime_error("Xvfb gave no display");
+        m_display = ":" + number;
+    }
+    const std::string& Display() const { return m_display; }
+
+private:
+    std::unique_ptr<Process> m_server;
+    std::string m_display;
+};
+
+struct Window {
+    xcb_window_t id = 0;
+    xcb_window_t parent = 0;
+    std::string name;
+    std::string className;
+    int x = 0, y = 0, width = 0, height = 0;  // relative to the parent
+    bool mapped = false;
+    bool tooltip = false;
+};
+
+// A connection to an X server that lists its windows.
+class XConnection {
+public:
+    explicit XConnection(const std::string& display) : m_connection(xcb_connect(display.c_str(), nullptr)) {
+        if (xcb_connection_has_error(m_connection)) throw std::runtime_error("cannot connect to " + display);
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    }
+    ~XConnection() { xcb_disconnect(m_connection); }
+    XConnection(const XConnection&) = delete;
+    XConnection& operator=(const XConnection&) = delete;
+
+    // Every window of the server, depth first.
+    std::vector<Window> Windows() {
+        std::vector<Window> windows;
+        Collect(m_root, windows);
+        return windows;
+    }
+    std::optional<Window> MappedWindowNamed(const std::string& name) {
+        for (const Window& window : Windows())
+            if (window.mapped && window.name == name) return window;
+        return std::nullopt;
+    }
+
+    // Asks the window's program to close it, as a window manager's close button does.
+    void RequestClose(xcb_window_t window) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = Atom("WM_PROTOCOLS");
+        message.data.data32[0] = Atom("WM_DELETE_WINDOW");
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(m_connection);
+    }
+    // Moves the pointer to the middle of the window, wherever it is nested.
+    void PointAt(const Window& window) {
+        auto* reply = xcb_translate_coordinates_reply(
+            m_connection, xcb_translate_coordinates(m_connection, window.id, m_root, 0, 0), nullptr);
+        if (!reply) return;
+        const int x = reply->dst_x + window.width / 2, y = reply->dst_y + window.height / 2;
+        free(reply);
+        for (int step : {-1, 0}) {
+            xcb_warp_pointer(m_connection, XCB_NONE, m_root, 0, 0, 0, 0, static_cast<int16_t>(x + step),
+                             static_cast<int16_t>(y));
+            xcb_flush(m_connection);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+
+    // Asks to hear of every top-level window that is mapped from now on.
+    void WatchMaps() {
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_connection);
+    }
+    // Waits for the next top-level window to be mapped; false on time-out.
+    bool WaitForMap(std::chrono::milliseconds timeout) {
+        const auto deadline = Clock::now() + timeout;
+        while (Clock::now() < deadline) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+                const bool mapped = (event->response_type & 0x7F) == XCB_MAP_NOTIFY;
+                free(event);
+                if (mapped) return true;
+            }
+            pollfd fd{xcb_get_file_descriptor(m_connection), POLLIN, 0};
+            poll(&fd, 1, 5);
+        }
+        return false;
+    }
+
+private:
+    std::string Property(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+        auto* reply = xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, window, property, type, 0, 1024), nullptr);
+        if (!reply) return {};
+        std::string value(static_cast<const char*>(xcb_get_property_value(reply)),
+                          static_cast<std::size_t>(xcb_get_property_value_length(reply)));
+        free(reply);
+        return value;
+    }
+    xcb_atom_t Atom(const char* name) {
+        auto* reply = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(strlen(name)), name),
+            nullptr);
+        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        free(reply);
+        return atom;
+    }
+    void Collect(xcb_window_t parent, std::vector<Window>& windows) {
+        auto* tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, parent), nullptr);
+        if (!tree) return;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        const int count = xcb_query_tree_children_length(tree);
+        for (int i = 0; i < count; ++i) {
+            windows.push_back(Describe(children[i], parent));
+            Collect(children[i], windows);
+        }
+        free(tree);
+    }
+    Window Describe(xcb_window_t id, xcb_window_t parent) {
+        Window window;
+        window.id = id;
+        window.parent = parent;
+        window.name = Property(id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
+        const std::string classes = Property(id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING);
+        window.className =
+            classes.substr(classes.find('\0') == std::string::npos ? 0 : classes.find('\0') + 1);
+        if (!window.className.empty() && window.className.back() == '\0') window.className.pop_back();
+        const std::string types = Property(id, Atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM);
+        const xcb_atom_t tooltip = Atom("_NET_WM_WINDOW_TYPE_TOOLTIP");
+        window.tooltip = types.size() >= sizeof(xcb_atom_t) &&
+                         std::memcmp(types.data(), &tooltip, sizeof(xcb_atom_t)) == 0;
+        if (auto* attributes = xcb_get_window_attributes_reply(
+                m_connection, xcb_get_window_attributes(m_connection, id), nullptr)) {
+            window.mapped = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+            free(attributes);
+        }
+        if (auto* geometry =
+                xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, id), nullptr)) {
+            window = {window.id,   window.parent,   window.name,      window.className, geometry->x,
+                      geometry->y, geometry->width, geometry->height, window.mapped,    window.tooltip};
+            free(geometry);
+        }
+        return window;
+    }
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_root;
+};
+
+}  // namespace x11harness

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <vector>
+
+#include "platform/qt/QtDialogHost.h"
+#include "platform/qt/QtEdit.h"
+#include "resources/ResourceIds.h"
+
+namespace {
+
+// Records what the window reports and lets a test act inside the dialog's loop.
+class RecordingEvents : public IDialogEvents {
+public:
+    bool OnInitDialog() override { return true; }
+    void OnCommand(int id, unsigned notification) override { commands.push_back({id, notification}); }
+    void OnTimer(unsigned id) override {
+        ++ticks;
+        if (onTimer) onTimer(id);
+    }
+    void OnClose() override { ++closes; }
+    void OnWindowPosChanging(WindowPosChange& change) override {
+        ++showsSeen;
+        change.showWindow = allowShow;
+    }
+    void OnMove() override { ++moves; }
+
+    struct Command {
+        int id;
+        unsigned notification;
+        bool operator==(const Command&) const = default;
+    };
+    std::vector<Command> commands;
+    std::function<void(unsigned)> onTimer;
+    int ticks = 0;
+    int closes = 0;
+    int showsSeen = 0;
+    int moves = 0;
+    bool allowShow = true;
+};
+
+class QtDialogHostTest : public testing::Test {
+protected:
+    QtDialogHostTest() : host(*FindDialogTemplate(IDD_NUMIVOX_DIALOG), nullptr, 96, 96) {}
+
+    // Runs the dialog, doing act once its loop has gone idle (and shown the window); the loop ends after act.
+    int RunWhileShown(const std::function<void()>& act) {
+        QTimer::singleShot(0, &host, [&] {
+            QTimer::singleShot(0, &host, [&] {
+                act();
+                host.EndDialog(IDCANCEL);
+            });
+        });
+        return host.RunModal(events);
+    }
+
+    QtDialogHost host;
+    RecordingEvents events;
+};
+
+TEST_F(QtDialogHostTest, MainTemplateFillsA704By135ClientAt96Dpi) {
+    EXPECT_EQ(host.size(), QSize(704, 135));
+    // Key 1052 is 1, 33, 14 x 15 dialog units of an 11 x 22 font.
+    EXPECT_EQ(host.Button(IDC_DIGIT1)->GetPlacement(), (Rect{3, 91, 42, 132}));
+    EXPECT_EQ(host.Edit(IDC_QUESTION)->GetPlacement(), (Rect{88, 6, 520, 39}));
+}
+
+TEST_F(QtDialogHostTest, ArialResolvesToAFontWithArialsWidths) {
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(19);
+    const int letters = QFontMetrics(arial).horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    EXPECT_EQ((letters / 26 + 1) / 2, 11);
+}
+
+TEST_F(QtDialogHostTest, ControlsOfOtherKindsOrUnknownIdsAreNotFound) {
+    EXPECT_EQ(host.Edit(IDOK), nullptr);
+    EXPECT_EQ(host.Button(IDC_QUESTION), nullptr);
+    EXPECT_EQ(host.Control(4711), nullptr);
+    EXPECT_NE(host.Control(IDC_KEY_STRIP), nullptr);
+}
+
+TEST_F(QtDialogHostTest, NormalRectCountsTheWindowsFrame) {
+    RunWhileShown([&] {
+        host.SetNormalRect({100, 50, 811, 218});
+        EXPECT_EQ(host.size(), QSize(704, 135));
+        EXPECT_EQ(host.GetNormalRect(), (Rect{100, 50, 811, 218}));
+    });
+    EXPECT_GE(events.moves, 1);
+}
+
+TEST_F(QtDialogHostTest, FirstIdleShowsTheWindowThroughTheShowHookAndFocusesTheFirstTabStop) {
+    RunWhileShown([&] {
+        EXPECT_TRUE(host.isVisible());
+        EXPECT_TRUE(host.Edit(IDC_QUESTION) == dynamic_cast<IEdit*>(QApplication::focusWidget()));
+    });
+    EXPECT_EQ(events.showsSeen, 1);
+}
+
+TEST_F(QtDialogHostTest, ShowTakenOutByTheHookLeavesTheWindowHidden) {
+    events.allowShow = false;
+    RunWhileShown([&] { EXPECT_FALSE(host.isVisible()); });
+}
+
+TEST_F(QtDialogHostTest, EnterAndEscapeSendCommandsWithoutEndingTheDialog) {
+    RunWhileShown([&] {
+        auto* question = dynamic_cast<QtEdit*>(host.Edit(IDC_QUESTION));
+        events.commands.clear();  // the question's EN_SETFOCUS
+        QTest::keyClick(question, Qt::Key_Return);
+        QTest::keyClick(dynamic_cast<QWidget*>(host.Button(IDC_DIGIT1)), Qt::Key_Enter);
+        QTest::keyClick(question, Qt::Key_Escape);
+        EXPECT_TRUE(host.isVisible());
+    });
+    EXPECT_EQ(events.commands, (std::vector<RecordingEvents::Command>{
+                                   {IDOK, BN_CLICKED}, {IDOK, BN_CLICKED}, {IDCANCEL, BN_CLICKED}}));
+}
+
+TEST_F(QtDialogHostTest, TopmostChangesOnlyTheLayerOfAShownWindow) {
+    RunWhileShown([&] {
+        host.SetTopmost(true);
+        EXPECT_TRUE(host.isVisible());
+        EXPECT_TRUE(host.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+        host.SetTopmost(false);
+        EXPECT_TRUE(host.isVisible());
+        EXPECT_FALSE(host.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    });
+}
+
+TEST_F(QtDialogHostTest, CloseBoxAsksTheDialogAndKeepsTheWindow) {
+    RunWhileShown([&] {
+        host.close();
+        EXPECT_TRUE(host.isVisible());
+    });
+    EXPECT_EQ(events.closes, 1);
+}
+
+TEST_F(QtDialogHostTest, HidingTheWindowDoesNotEndItsLoop) {
+    events.onTimer = [&](unsigned) {
+        if (events.ticks == 1) host.ShowWindow(SW_HIDE);
+        if (events.ticks == 2) host.EndDialog(7);
+    };
+    QTimer::singleShot(0, &host, [&] { host.SetTimer(3, 20); });
+    EXPECT_EQ(host.RunModal(events), 7);
+    EXPECT_EQ(events.ticks, 2);
+}
+
+// A zero elapse ticks at Windows' shortest interval, not as fast as the loop spins.
+TEST_F(QtDialogHostTest, ZeroElapseTimerTicksEveryTenMilliseconds) {
+    QTimer::singleShot(0, &host, [&] { host.SetTimer(0, 0); });
+    QTimer::singleShot(100, &host, [&] { host.EndDialog(IDOK); });
+    host.RunModal(events);
+    EXPECT_GE(events.ticks, 1);
+    EXPECT_LE(events.ticks, 11);
+}
+
+TEST_F(QtDialogHostTest, KilledTimerStopsTicking) {
+    events.onTimer = [&](unsigned id) { host.KillTimer(id); };
+    QTimer::singleShot(0, &host, [&] { host.SetTimer(1, 10); });
+    QTimer::singleShot(80, &host, [&] { host.EndDialog(IDOK); });
+    host.RunModal(events);
+    EXPECT_EQ(events.ticks, 1);
+}
+
+}  // namespace
