@@ -1,9 +1,12 @@
 #include "app/NumivoxDlg.h"
 
+#include <algorithm>
 #include <array>
 
+#include "app/AnswerFormat.h"
 #include "app/DataExchange.h"
 #include "app/NumivoxApp.h"
+#include "app/QuestionFilter.h"
 #include "app/ScaleFactors.h"
 #include "app/ScreenPlacement.h"
 
@@ -68,6 +71,30 @@ constexpr std::array<KeySetup, 27> kKeys = {{
     {&CNumivoxDlg::m_btnPasteAnswer, IDC_PASTE_ANSWER, IDB_PASTE_ANSWER, kKey,
      "Paste Answer into Question (press SPACE)"},
 }};
+
+// The controls' notifications that the main window handles.
+struct NotificationRoute {
+    int control;
+    unsigned notification;
+    void (CNumivoxDlg::*handler)();
+};
+
+constexpr std::array<NotificationRoute, 3> kNotificationRoutes = {{
+    {IDC_QUESTION, EN_CHANGE, &CNumivoxDlg::OnChangeQuestion},
+    {IDC_ANSWER, EN_CHANGE, &CNumivoxDlg::OnChangeAnswer},
+    {IDC_ANSWER, EN_SETFOCUS, &CNumivoxDlg::OnSetFocusAnswer},
+}};
+
+// A position as a count of the text's characters: below 0 counts none, beyond the end counts them all.
+std::size_t CharactersUpTo(int position, const std::string& text) {
+    return std::min(static_cast<std::size_t>(std::max(position, 0)), text.size());
+}
+
+// The question shows 'x' for the '*' that the evaluator reads. Without a branch: on a long question a
+// conditional store costs several microseconds per keystroke.
+void ShowMultiplicationSigns(std::string& question) {
+    for (char& c : question) c = c == '*' ? 'x' : c;
+}
 
 }  // namespace
 
@@ -186,3 +213,53 @@ void CNumivoxDlg::OnClose() {
 }
 
 void CNumivoxDlg::OnCancel() {}
+
+void CNumivoxDlg::OnCommand(int id, unsigned notification) {
+    for (const NotificationRoute& route : kNotificationRoutes) {
+        if (route.control == id && route.notification == notification) {
+            (this->*route.handler)();
+            return;
+        }
+    }
+    DialogController::OnCommand(id, notification);
+}
+
+void CNumivoxDlg::ComputeAnswer(bool bInserted) {
+    IEdit::Selection selection = m_editQuestion->GetSel();
+    if (bInserted) {
+        UpdateData(false);
+        UpdateData(true);
+        m_editQuestion->SetSel(selection.start + 1, selection.start + 1);
+        m_editQuestion->ScrollCaret();
+        selection = m_editQuestion->GetSel();
+    } else {
+        UpdateData(true);
+    }
+    FilterQuestion(m_strQuestion, selection.start, selection.end);
+    double value = 0.0;
+    const int code = m_services.evaluate(m_strQuestion, &value);
+    m_strAnswer = m_strQuestion.empty() ? "0" : FormatAnswer(code, value);
+    ShowMultiplicationSigns(m_strQuestion);
+    UpdateData(false);
+    m_editQuestion->SetSel(selection.start, selection.end);
+    m_editQuestion->ScrollCaret();
+}
+
+void CNumivoxDlg::InsertAtCaret(std::string text) {
+    m_editQuestion->SetFocus();
+    const IEdit::Selection selection = m_editQuestion->GetSel();
+    if (!text.empty()) {
+        m_strQuestion = m_strQuestion.substr(0, CharactersUpTo(selection.start, m_strQuestion)) + text +
+                        m_strQuestion.substr(CharactersUpTo(selection.end, m_strQuestion));
+    }
+    ComputeAnswer(true);
+}
+
+void CNumivoxDlg::OnChangeQuestion() { ComputeAnswer(false); }
+
+void CNumivoxDlg::OnChangeAnswer() {
+    UpdateData(false);
+    m_editQuestion->SetFocus();
+}
+
+void CNumivoxDlg::OnSetFocusAnswer() { m_editQuestion->SetFocus(); }

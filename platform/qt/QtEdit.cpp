@@ -16,9 +16,11 @@ namespace {
 // A Windows edit that was never limited takes this many characters.
 constexpr int kDefaultLimit = 0x7FFFFFFE;
 
+// Whatever is not a control character (Enter, Backspace, Ctrl+letter ...) may be inserted; the first unit of
+// a character outside the basic plane is no printable character by itself.
 bool InsertsText(const QKeyEvent& event) {
     const QString text = event.text();
-    return !text.isEmpty() && text.front().isPrint();
+    return !text.isEmpty() && text.front().category() != QChar::Other_Control;
 }
 
 }  // namespace
@@ -28,6 +30,8 @@ QtEdit::QtEdit(QWidget* parent, std::function<void(unsigned)> notify)
     // Input methods would deliver text past the typing limit; plain Windows edits take no drops.
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setAcceptDrops(false);
+    // The program's own writes pass the typing limit, and QLineEdit would cut them at its own.
+    setMaxLength(kDefaultLimit);
     connect(this, &QLineEdit::textEdited, this, [this] { m_notify(EN_CHANGE); });
 }
 

@@ -102,6 +102,7 @@ inline const std::vector<EditRule>& EditRules() {
          {4, 4},
          0},
         {"ProgramWritePassesLimit", {Limit(4), Write("123456")}, "123456", {0, 0}, 0},
+        {"LongProgramWriteIsKeptWhole", {Write(std::string(40000, '1'))}, std::string(40000, '1'), {0, 0}, 0},
     };
     return rules;
 }
