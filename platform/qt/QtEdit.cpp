@@ -117,7 +117,21 @@ void QtEdit::PasteWithinLimit() {
     const QString clip = QGuiApplication::clipboard()->text();
     const qsizetype room = m_limit - (text().size() - selectedText().size());
     if (clip.isEmpty() || room <= 0) return;
+    EndUndoStep();
     insert(clip.left(room));
+    EndUndoStep();
+}
+
+// QLineEdit merges edits into one undo step until the caret moves; a Windows edit undoes a paste by itself.
+void QtEdit::EndUndoStep() {
+    if (text().isEmpty()) return;
+    const Selection selection = GetSel();
+    const int cursor = cursorPosition();
+    setCursorPosition(cursor == 0 ? 1 : cursor - 1);
+    if (selection.start == selection.end)
+        setCursorPosition(cursor);
+    else
+        RestoreSelection(selection, cursor);
 }
 
 void QtEdit::RestoreSelection(Selection selection, int cursor) {

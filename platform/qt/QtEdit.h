@@ -31,6 +31,7 @@ private:
     bool HasRoomFor(qsizetype insertedLength) const;
     // Replaces the selection with as much of the clipboard's text as the limit leaves room for.
     void PasteWithinLimit();
+    void EndUndoStep();
     void RestoreSelection(Selection selection, int cursor);
 
     std::function<void(unsigned)> m_notify;

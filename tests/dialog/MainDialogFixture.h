@@ -6,6 +6,7 @@
 
 #include "app/NumivoxApp.h"
 #include "app/NumivoxDlg.h"
+#include "tests/fakes/CountingEvaluator.h"
 #include "tests/fakes/FakeDialogHost.h"
 #include "tests/fakes/FakeMessageBox.h"
 #include "tests/fakes/FakeProfile.h"
@@ -21,7 +22,8 @@ protected:
 
     // Runs the main dialog; check sees it and its window after OnInitDialog and the first show.
     void Run(const std::function<void(CNumivoxDlg&, FakeDialogHost&)>& check) {
-        CNumivoxDlg dialog({dialogs, box, "numivox"}, {profile, display, tray, sleeper, CountingEvaluator()});
+        CNumivoxDlg dialog({dialogs, box, "numivox"},
+                           {profile, display, tray, sleeper, evaluations.Function()});
         int checks = 0;
         dialogs.whileRunning = [&](FakeDialogHost& host) {
             ++checks;
@@ -29,13 +31,6 @@ protected:
         };
         dialog.DoModal();
         ASSERT_EQ(checks, 1);
-    }
-
-    QuestionEvaluator CountingEvaluator() {
-        return [this](const std::string& question, double* value) {
-            ++evaluations;
-            return Evaluate(question, value);
-        };
     }
 
     void Store(const char* key, int value) { profile.WriteProfileInt("Preferences", key, value); }
@@ -46,5 +41,5 @@ protected:
     FakeSleeper sleeper;
     FakeMessageBox box;
     FakeDialogFactory dialogs;
-    int evaluations = 0;
+    CountingEvaluator evaluations;
 };

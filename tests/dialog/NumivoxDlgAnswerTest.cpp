@@ -42,7 +42,7 @@ TEST_P(Insertions, ReplaceTheSelectionAndComputeOnce) {
         EXPECT_EQ(question.GetSel(), (IEdit::Selection{row.caret, row.caret}));
         EXPECT_EQ(host.FindEdit(IDC_ANSWER)->text, row.answer);
         EXPECT_TRUE(question.focused);
-        EXPECT_EQ(evaluations, 1);
+        EXPECT_EQ(evaluations.calls, 1);
         EXPECT_EQ(question.changeNotifications, 0);
     });
 }
@@ -60,7 +60,7 @@ TEST_F(AnswerTest, InsertionPastTheTypingLimitShowsTheLimitMessageAndStillAnswer
     Run([&](CNumivoxDlg& dialog, FakeDialogHost& host) {
         FakeEdit& question = *host.FindEdit(IDC_QUESTION);
         question.Paste(std::string(8192, '1'));
-        evaluations = 0;
+        evaluations.calls = 0;
 
         dialog.InsertAtCaret("+");
 
@@ -69,7 +69,7 @@ TEST_F(AnswerTest, InsertionPastTheTypingLimitShowsTheLimitMessageAndStillAnswer
         EXPECT_EQ(question.text.size(), 8193u);
         EXPECT_EQ(question.GetSel(), (IEdit::Selection{8193, 8193}));
         EXPECT_EQ(host.FindEdit(IDC_ANSWER)->text, "0");
-        EXPECT_EQ(evaluations, 1);
+        EXPECT_EQ(evaluations.calls, 1);
     });
 }
 
@@ -79,7 +79,7 @@ TEST_F(AnswerTest, TypingIntoAFullQuestionChangesNothing) {
         question.Paste(std::string(8191, '1') + "+");
         question.Type("2");
         EXPECT_EQ(question.text.back(), '+');
-        EXPECT_EQ(evaluations, 1);
+        EXPECT_EQ(evaluations.calls, 1);
         EXPECT_TRUE(box.shown.empty());
     });
 }
@@ -92,7 +92,7 @@ TEST_F(AnswerTest, EachChangeOfTheQuestionComputesOnce) {
         question.SetSel(0, 2);
         question.Cut();
         question.Undo();
-        EXPECT_EQ(evaluations, 7);
+        EXPECT_EQ(evaluations.calls, 7);
         EXPECT_EQ(dialog.m_strQuestion, "12x3+1");
         EXPECT_EQ(dialog.m_strAnswer, "37");
     });
@@ -121,7 +121,7 @@ TEST_F(AnswerTest, ChangesInTheAnswerAreUndoneAndTheQuestionTakesTheFocus) {
             EXPECT_TRUE(question.focused);
             EXPECT_EQ(question.GetSel(), (IEdit::Selection{1, 2}));
         }
-        EXPECT_EQ(evaluations, 3);
+        EXPECT_EQ(evaluations.calls, 3);
     });
 }
 
