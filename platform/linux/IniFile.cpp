@@ -116,6 +116,8 @@ int ReplaceAtomically(const fs::path& file, std::string_view text, mode_t mode) 
     return 0;
 }
 
+bool IsPermissionError(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
 bool ReportFailure(const fs::path& file, const char* reason) {
     std::fprintf(stderr, "numivox: cannot write %s: %s\n", file.c_str(), reason);
     return false;
@@ -141,5 +143,8 @@ bool IniFile::Write(const std::vector<ProfileWrite>& writes) const {
     const Modes modes = ModesOf(access_);
     int error = CreateFolders(FolderOf(file_), modes.folder);
     if (error == 0) error = ReplaceAtomically(file_, document.Text(), modes.file);
-    return error == 0 || ReportFailure(file_, std::strerror(error));
+    if (error == 0) return true;
+    // Ordinary users may not write the machine-wide file; like the registry, that fails without a word.
+    if (access_ == Access::EveryoneReads && IsPermissionError(error)) return false;
+    return ReportFailure(file_, std::strerror(error));
 }

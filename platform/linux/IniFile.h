@@ -25,7 +25,8 @@ public:
     std::optional<std::string> Read(std::string_view section, std::string_view key) const;
 
     // Applies the writes to the file's current text and replaces the file once; missing folders are created.
-    // On failure the file is left as it was, one line goes to stderr, and the result is false.
+    // On failure the file is left as it was and the result is false; one line goes to stderr, except when an
+    // ordinary user may not write a machine-wide file.
     bool Write(const std::vector<ProfileWrite>& writes) const;
 
 private:

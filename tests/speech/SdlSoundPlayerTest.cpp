@@ -1,0 +1,112 @@
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AudioAnalysis.h"
+#include "ScopedEnv.h"
+#include "platform/linux/SdlSoundPlayerFactory.h"
+#include "speech/SoundTokens.h"
+
+namespace {
+
+const std::string kProgramFolder = NUMIVOX_PROGRAM_FOLDER;
+
+std::string ClipPath(int token) { return SoundFilePath(kProgramFolder, token); }
+
+std::vector<char> FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(ClipsTest, EveryTokenHasAMonoClipTrimmedOfSilenceAtTheSameLoudness) {
+    for (int token = 0; token < SOUND_TOKEN_COUNT; ++token) {
+        SCOPED_TRACE(ClipPath(token));
+        auto clip = LoadMonoClip(ClipPath(token));
+        ASSERT_TRUE(clip) << "missing, or not mono 16-bit";
+        EXPECT_EQ(clip->sampleRate, 22050);
+        auto segments = VoicedSegments(*clip);
+        ASSERT_EQ(segments.size(), 1u) << "a word must not pause as long as the gap between two clips";
+        EXPECT_LT(clip->Ms(segments[0].begin), 10) << "silence before the word";
+        EXPECT_LT(clip->Ms(clip->samples.size() - segments[0].end), 10) << "silence after the word";
+        EXPECT_NEAR(RmsDb(clip->samples), -20, 1.5);
+    }
+}
+
+class SdlSoundPlayerTest : public testing::Test {
+protected:
+    ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
+};
+
+TEST_F(SdlSoundPlayerTest, PlaysEveryClipAtOnceWithoutCuttingAnyOff) {
+    SdlSoundPlayerFactory players;
+    for (int token = 0; token < SOUND_TOKEN_COUNT; ++token) {
+        SCOPED_TRACE(ClipPath(token));
+        auto player = players.Open(ClipPath(token));
+        ASSERT_TRUE(player->CanPlay());
+        auto clip = LoadMonoClip(ClipPath(token));
+        ASSERT_TRUE(clip);
+        EXPECT_NEAR(player->LengthMs(), clip->Ms(clip->samples.size()), 1.0);
+        player->Play();
+    }
+    // More clips than the mixer starts with channels; each keeps playing after its player is gone.
+    EXPECT_EQ(Mix_Playing(-1), SOUND_TOKEN_COUNT);
+}
+
+TEST_F(SdlSoundPlayerTest, LeavesTheSignalsThatEndTheProgramAlone) {
+    SdlSoundPlayerFactory players;
+    ASSERT_TRUE(players.Open(ClipPath(SOUND_EQUALS))->CanPlay());
+    for (int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action {};
+        sigaction(signal, nullptr, &action);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << signal;
+    }
+}
+
+TEST_F(SdlSoundPlayerTest, CannotPlayWithoutASoundDeviceButUsesOneThatAppearsLater) {
+    driver.Set("no-such-driver");
+    SdlSoundPlayerFactory players;
+    auto player = players.Open(ClipPath(SOUND_EQUALS));
+    EXPECT_FALSE(player->CanPlay());
+    EXPECT_GT(player->LengthMs(), 0u) << "the file itself was read";
+    player->Play();
+
+    driver.Set("dummy");
+    EXPECT_TRUE(players.Open(ClipPath(SOUND_EQUALS))->CanPlay());
+}
+
+TEST_F(SdlSoundPlayerTest, CannotPlayWhatIsNoWaveAudio) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "numivox-bad-clips";
+    std::filesystem::create_directories(folder);
+    std::vector<char> clip = FileBytes(ClipPath(SOUND_EQUALS));
+    auto write = [&](const char* name, std::vector<char> bytes) {
+        std::ofstream(folder / name, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return (folder / name).string();
+    };
+    const std::string paths[] = {
+        (folder / "missing.wav").string(),
+        folder.string(),  // a folder, not a file
+        write("empty.wav", {}),
+        write("text.wav", {'h', 'e', 'l', 'l', 'o'}),
+        write("header-cut.wav", {clip.begin(), clip.begin() + 40}),
+    };
+    SdlSoundPlayerFactory players;
+    for (const auto& path : paths) {
+        auto player = players.Open(path);
+        EXPECT_FALSE(player->CanPlay()) << path;
+        EXPECT_EQ(player->LengthMs(), 0u) << path;
+        player->Play();
+    }
+    // A clip cut short plays what is there, and that is its length.
+    auto cut = players.Open(write("data-cut.wav", {clip.begin(), clip.begin() + 44 + 4410}));
+    EXPECT_TRUE(cut->CanPlay());
+    EXPECT_EQ(cut->LengthMs(), 100u);  // 4410 bytes at 44100 bytes a second
+}
+
+}  // namespace
