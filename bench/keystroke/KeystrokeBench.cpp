@@ -17,9 +17,11 @@
 #include "platform/qt/QtDialogFactory.h"
 #include "platform/qt/QtDialogHost.h"
 #include "platform/qt/QtEdit.h"
+#include "tests/fakes/FakeClock.h"
 #include "tests/fakes/FakeMessageBox.h"
 #include "tests/fakes/FakeProfile.h"
 #include "tests/fakes/FakeServices.h"
+#include "tests/fakes/FakeSoundPlayer.h"
 
 namespace {
 
@@ -120,9 +122,11 @@ void BM_KeystrokeThroughTheField(benchmark::State& state) {
     FakeDisplay display;
     FakeTrayIcon tray;
     FakeSleeper sleeper;
+    FakeClock clock;
+    FakeSoundPlayerFactory players;
     FakeMessageBox box;
     QtDialogFactory dialogs(display);
-    CNumivoxDlg dialog({dialogs, box, "numivox"}, {profile, display, tray, sleeper});
+    CNumivoxDlg dialog({dialogs, box, "numivox"}, {profile, display, tray, sleeper, clock, players});
     QTimer::singleShot(0, [&] {
         auto* host = dynamic_cast<QtDialogHost*>(dialogs.MainWindow());
         auto& field = *dynamic_cast<QtEdit*>(host->Edit(IDC_QUESTION));

@@ -71,6 +71,10 @@ void QtEdit::SetFocus() { setFocus(Qt::OtherFocusReason); }
 // A QLineEdit keeps its caret in view by itself.
 void QtEdit::ScrollCaret() {}
 
+void QtEdit::Copy() { copy(); }
+
+void QtEdit::Paste() { PasteWithinLimit(); }
+
 void QtEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste)) {
         PasteWithinLimit();

@@ -20,6 +20,8 @@ public:
     void LimitText(int maxChars) override;
     void SetFocus() override;
     void ScrollCaret() override;
+    void Copy() override;
+    void Paste() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

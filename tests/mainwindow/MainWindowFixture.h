@@ -15,9 +15,11 @@
 #include "platform/qt/QtEdit.h"
 #include "tests/fakes/CountingEvaluator.h"
 #include "tests/fakes/EditRules.h"
+#include "tests/fakes/FakeClock.h"
 #include "tests/fakes/FakeMessageBox.h"
 #include "tests/fakes/FakeProfile.h"
 #include "tests/fakes/FakeServices.h"
+#include "tests/fakes/FakeSoundPlayer.h"
 
 // The user's actions on one field of a running dialog, with the keys a user presses.
 class FieldDriver : public EditDriver {
@@ -56,7 +58,7 @@ protected:
     // Runs the main dialog; act runs inside its loop once the window is shown, and closing ends it.
     void Run(const std::function<void(CNumivoxDlg&, QtDialogHost&)>& act) {
         CNumivoxDlg dialog({dialogs, box, "numivox"},
-                           {profile, display, tray, sleeper, evaluations.Function()});
+                           {profile, display, tray, sleeper, clock, players, evaluations.Function()});
         bool acted = false;
         QTimer::singleShot(0, [&] {
             QTimer::singleShot(0, [&] {
@@ -80,6 +82,8 @@ protected:
     FakeDisplay display;
     FakeTrayIcon tray;
     FakeSleeper sleeper;
+    FakeClock clock;
+    FakeSoundPlayerFactory players;
     FakeMessageBox box;
     QtDialogFactory dialogs;
     CountingEvaluator evaluations;
