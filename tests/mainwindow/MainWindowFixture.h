@@ -13,6 +13,7 @@
 #include "platform/qt/QtDialogFactory.h"
 #include "platform/qt/QtDialogHost.h"
 #include "platform/qt/QtEdit.h"
+#include "speech/SoundTokens.h"
 #include "tests/fakes/CountingEvaluator.h"
 #include "tests/fakes/EditRules.h"
 #include "tests/fakes/FakeClock.h"
@@ -74,6 +75,23 @@ protected:
     }
 
     static QtEdit& Field(QtDialogHost& host, int id) { return *dynamic_cast<QtEdit*>(host.Edit(id)); }
+    static QWidget& Key(QtDialogHost& host, int id) { return *dynamic_cast<QWidget*>(host.Button(id)); }
+    static void Click(QtDialogHost& host, int id) { QTest::mouseClick(&Key(host, id), Qt::LeftButton); }
+    // Two quick clicks as the window system delivers them, so that Qt makes the second a double click.
+    static void DoubleClick(QtDialogHost& host, int id) {
+        QWidget& key = Key(host, id);
+        QTest::mouseDClick(host.windowHandle(), Qt::LeftButton, {}, key.mapTo(&host, key.rect().center()));
+    }
+    static std::string Clipboard() { return QGuiApplication::clipboard()->text().toStdString(); }
+    static std::string ClipPath(int token) { return SoundFilePath(g_strProgramFolder, token); }
+
+    // Lets the speech timer tick until a spoken text has ended, each clip having had its time.
+    void FinishSpeaking(CNumivoxDlg& dialog) {
+        for (int tick = 0; tick < 64; ++tick) {
+            clock.Advance(1000);
+            dialog.OnTimer(CNumivoxDlg::TIMER_SPEECH);
+        }
+    }
     static FieldDriver QuestionDriver(QtDialogHost& host) {
         return FieldDriver(Field(host, IDC_QUESTION), *dynamic_cast<QWidget*>(host.Button(IDOK)));
     }
