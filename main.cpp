@@ -6,7 +6,9 @@
 #include "platform/linux/FlockInstanceLock.h"
 #include "platform/linux/IniProfile.h"
 #include "platform/linux/LinuxProcess.h"
+#include "platform/linux/MonotonicClock.h"
 #include "platform/linux/ProfileLocation.h"
+#include "platform/linux/SdlSoundPlayerFactory.h"
 #include "platform/linux/ThreadSleeper.h"
 #include "platform/qt/QtDialogFactory.h"
 #include "platform/qt/QtDisplay.h"
@@ -43,8 +45,11 @@ int main(int argc, char** argv) {
     QtMessageBox messageBox(dialogs);
     QtTrayIcon tray;
     ThreadSleeper sleeper;
+    MonotonicClock clock;
+    SdlSoundPlayerFactory players;
 
-    CNumivoxApp app({profile, keyStore, process, instanceLock, messageBox, dialogs, display, tray, sleeper});
+    CNumivoxApp app({profile, keyStore, process, instanceLock, messageBox, dialogs, display, tray, sleeper,
+                     clock, players});
     app.InitInstance();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/IClock.h"
 #include "platform/IDialogFactory.h"
 #include "platform/IDisplay.h"
 #include "platform/IInstanceLock.h"
@@ -10,6 +11,7 @@
 #include "platform/IProcess.h"
 #include "platform/IProfile.h"
 #include "platform/ISleeper.h"
+#include "platform/ISoundPlayer.h"
 #include "platform/ITrayIcon.h"
 
 // The executable's folder, in its real letter case, with a trailing '/'.
@@ -27,6 +29,8 @@ struct AppServices {
     IDisplay& display;
     ITrayIcon& tray;
     ISleeper& sleeper;
+    IClock& clock;
+    ISoundPlayerFactory& players;
 };
 
 // The program from its start to the end of its main window.

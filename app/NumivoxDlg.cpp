@@ -1,11 +1,16 @@
 #include "app/NumivoxDlg.h"
 
+#include <algorithm>
 #include <array>
 
+#include "app/AnswerFormat.h"
 #include "app/DataExchange.h"
+#include "app/History.h"
 #include "app/NumivoxApp.h"
+#include "app/QuestionFilter.h"
 #include "app/ScaleFactors.h"
 #include "app/ScreenPlacement.h"
+#include "speech/SoundTokens.h"
 
 double g_scaleX = 1.0;
 double g_scaleY = 1.0;
@@ -69,6 +74,75 @@ constexpr std::array<KeySetup, 27> kKeys = {{
      "Paste Answer into Question (press SPACE)"},
 }};
 
+using Handler = void (CNumivoxDlg::*)();
+
+// The controls' notifications that the main window handles; IDOK and IDCANCEL go the usual way.
+struct NotificationRoute {
+    int control;
+    unsigned notification;
+    Handler handler;
+};
+
+constexpr auto kNotificationRoutes = std::to_array<NotificationRoute>({
+    {IDC_CLEAR, BN_CLICKED, &CNumivoxDlg::OnClickedClear},
+    {IDC_COPY_QUESTION, BN_CLICKED, &CNumivoxDlg::OnClickedCopyQuestion},
+    {IDC_COPY_ANSWER, BN_CLICKED, &CNumivoxDlg::OnClickedCopyAnswer},
+    {IDC_PASTE_QUESTION, BN_CLICKED, &CNumivoxDlg::OnClickedPasteQuestion},
+    {IDC_QUESTION, EN_CHANGE, &CNumivoxDlg::OnChangeQuestion},
+    {IDC_ANSWER, EN_CHANGE, &CNumivoxDlg::OnChangeAnswer},
+    {IDC_SPEAK_QUESTION, BN_CLICKED, &CNumivoxDlg::OnClickedSpeakQuestion},
+    {IDC_ANSWER, EN_SETFOCUS, &CNumivoxDlg::OnSetFocusAnswer},
+    {IDC_PASTE_ANSWER, BN_CLICKED, &CNumivoxDlg::OnClickedPasteAnswer},
+});
+
+// The keypad's clicks, and the double clicks of the keys that take them.
+struct KeypadRoute {
+    int control;
+    Handler clicked;
+    Handler doubleClicked;
+};
+
+constexpr auto kKeypadRoutes = std::to_array<KeypadRoute>({
+    {IDC_DIGIT0, &CNumivoxDlg::OnClickedDigit0, &CNumivoxDlg::OnDoubleClickedDigit0},
+    {IDC_DIGIT1, &CNumivoxDlg::OnClickedDigit1, &CNumivoxDlg::OnDoubleClickedDigit1},
+    {IDC_DIGIT1 + 1, &CNumivoxDlg::OnClickedDigit2, &CNumivoxDlg::OnDoubleClickedDigit2},
+    {IDC_DIGIT1 + 2, &CNumivoxDlg::OnClickedDigit3, &CNumivoxDlg::OnDoubleClickedDigit3},
+    {IDC_DIGIT1 + 3, &CNumivoxDlg::OnClickedDigit4, &CNumivoxDlg::OnDoubleClickedDigit4},
+    {IDC_DIGIT1 + 4, &CNumivoxDlg::OnClickedDigit5, &CNumivoxDlg::OnDoubleClickedDigit5},
+    {IDC_DIGIT1 + 5, &CNumivoxDlg::OnClickedDigit6, &CNumivoxDlg::OnDoubleClickedDigit6},
+    {IDC_DIGIT1 + 6, &CNumivoxDlg::OnClickedDigit7, &CNumivoxDlg::OnDoubleClickedDigit7},
+    {IDC_DIGIT1 + 7, &CNumivoxDlg::OnClickedDigit8, &CNumivoxDlg::OnDoubleClickedDigit8},
+    {IDC_DIGIT9, &CNumivoxDlg::OnClickedDigit9, &CNumivoxDlg::OnDoubleClickedDigit9},
+    {IDC_POINT, &CNumivoxDlg::OnClickedPoint, nullptr},
+    {IDC_OPEN_BRACKET, &CNumivoxDlg::OnClickedOpenBracket, &CNumivoxDlg::OnDoubleClickedOpenBracket},
+    {IDC_CLOSE_BRACKET, &CNumivoxDlg::OnClickedCloseBracket, &CNumivoxDlg::OnDoubleClickedCloseBracket},
+    {IDC_PLUS, &CNumivoxDlg::OnClickedPlus, nullptr},
+    {IDC_MINUS, &CNumivoxDlg::OnClickedMinus, nullptr},
+    {IDC_MULTIPLY, &CNumivoxDlg::OnClickedMultiply, nullptr},
+    {IDC_DIVIDE, &CNumivoxDlg::OnClickedDivide, nullptr},
+});
+
+// The handler of a keypad key's notification, or nullptr.
+Handler KeypadHandler(int control, unsigned notification) {
+    for (const KeypadRoute& route : kKeypadRoutes) {
+        if (route.control != control) continue;
+        if (notification == BN_CLICKED) return route.clicked;
+        if (notification == BN_DOUBLECLICKED) return route.doubleClicked;
+    }
+    return nullptr;
+}
+
+// A position as a count of the text's characters: below 0 counts none, beyond the end counts them all.
+std::size_t CharactersUpTo(int position, const std::string& text) {
+    return std::min(static_cast<std::size_t>(std::max(position, 0)), text.size());
+}
+
+// The question shows 'x' for the '*' that the evaluator reads. Without a branch: on a long question a
+// conditional store costs several microseconds per keystroke.
+void ShowMultiplicationSigns(std::string& question) {
+    for (char& c : question) c = c == '*' ? 'x' : c;
+}
+
 }  // namespace
 
 CNumivoxDlg::CNumivoxDlg(DialogContext context, MainDialogServices services)
@@ -87,6 +161,7 @@ void CNumivoxDlg::DoDataExchange(DataExchange& exchange) {
 }
 
 bool CNumivoxDlg::OnInitDialog() {
+    m_speech.emplace(g_strProgramFolder, m_services.clock, Host(), m_services.players, Context().messageBox);
     DialogController::OnInitDialog();
     const ScaleFactors factors =
         ComputeScaleFactors(m_services.display.LogPixelsX(), m_services.display.LogPixelsY());
@@ -186,3 +261,171 @@ void CNumivoxDlg::OnClose() {
 }
 
 void CNumivoxDlg::OnCancel() {}
+
+void CNumivoxDlg::OnCommand(int id, unsigned notification) {
+    if (const Handler handler = KeypadHandler(id, notification)) {
+        (this->*handler)();
+        return;
+    }
+    for (const NotificationRoute& route : kNotificationRoutes) {
+        if (route.control == id && route.notification == notification) {
+            (this->*route.handler)();
+            return;
+        }
+    }
+    DialogController::OnCommand(id, notification);
+}
+
+void CNumivoxDlg::ComputeAnswer(bool bInserted) {
+    IEdit::Selection selection = m_editQuestion->GetSel();
+    if (bInserted) {
+        UpdateData(false);
+        UpdateData(true);
+        m_editQuestion->SetSel(selection.start + 1, selection.start + 1);
+        m_editQuestion->ScrollCaret();
+        selection = m_editQuestion->GetSel();
+    } else {
+        UpdateData(true);
+    }
+    FilterQuestion(m_strQuestion, selection.start, selection.end);
+    double value = 0.0;
+    const int code = m_services.evaluate(m_strQuestion, &value);
+    m_strAnswer = m_strQuestion.empty() ? "0" : FormatAnswer(code, value);
+    ShowMultiplicationSigns(m_strQuestion);
+    UpdateData(false);
+    m_editQuestion->SetSel(selection.start, selection.end);
+    m_editQuestion->ScrollCaret();
+}
+
+void CNumivoxDlg::InsertAtCaret(std::string text) {
+    m_editQuestion->SetFocus();
+    const IEdit::Selection selection = m_editQuestion->GetSel();
+    if (!text.empty()) {
+        m_strQuestion = m_strQuestion.substr(0, CharactersUpTo(selection.start, m_strQuestion)) + text +
+                        m_strQuestion.substr(CharactersUpTo(selection.end, m_strQuestion));
+    }
+    ComputeAnswer(true);
+}
+
+void CNumivoxDlg::OnChangeQuestion() { ComputeAnswer(false); }
+
+void CNumivoxDlg::OnChangeAnswer() {
+    UpdateData(false);
+    m_editQuestion->SetFocus();
+}
+
+void CNumivoxDlg::OnSetFocusAnswer() { m_editQuestion->SetFocus(); }
+
+void CNumivoxDlg::PressKey(const char* text, int keySound) {
+    InsertAtCaret(text);
+    SpeakIfEnabled(keySound);
+}
+
+void CNumivoxDlg::OnClickedDigit0() { PressKey("0", SOUND_0_STOP); }
+void CNumivoxDlg::OnClickedDigit1() { PressKey("1", SOUND_1_STOP); }
+void CNumivoxDlg::OnClickedDigit2() { PressKey("2", SOUND_2_STOP); }
+void CNumivoxDlg::OnClickedDigit3() { PressKey("3", SOUND_3_STOP); }
+void CNumivoxDlg::OnClickedDigit4() { PressKey("4", SOUND_4_STOP); }
+void CNumivoxDlg::OnClickedDigit5() { PressKey("5", SOUND_5_STOP); }
+void CNumivoxDlg::OnClickedDigit6() { PressKey("6", SOUND_6_STOP); }
+void CNumivoxDlg::OnClickedDigit7() { PressKey("7", SOUND_7_STOP); }
+void CNumivoxDlg::OnClickedDigit8() { PressKey("8", SOUND_8_STOP); }
+void CNumivoxDlg::OnClickedDigit9() { PressKey("9", SOUND_9_STOP); }
+void CNumivoxDlg::OnClickedPoint() { PressKey(".", SOUND_POINT); }
+void CNumivoxDlg::OnClickedOpenBracket() { PressKey("(", SOUND_OPEN_BRACKET); }
+void CNumivoxDlg::OnClickedCloseBracket() { PressKey(")", SOUND_CLOSE_BRACKET); }
+void CNumivoxDlg::OnClickedPlus() { PressKey("+", SOUND_PLUS); }
+void CNumivoxDlg::OnClickedMinus() { PressKey("-", SOUND_MINUS); }
+void CNumivoxDlg::OnClickedMultiply() { PressKey("x", SOUND_MULTIPLY); }
+void CNumivoxDlg::OnClickedDivide() { PressKey("/", SOUND_DIVIDE); }
+
+void CNumivoxDlg::OnDoubleClickedDigit0() { OnClickedDigit0(); }
+void CNumivoxDlg::OnDoubleClickedDigit1() { OnClickedDigit1(); }
+void CNumivoxDlg::OnDoubleClickedDigit2() { OnClickedDigit2(); }
+void CNumivoxDlg::OnDoubleClickedDigit3() { OnClickedDigit3(); }
+void CNumivoxDlg::OnDoubleClickedDigit4() { OnClickedDigit4(); }
+void CNumivoxDlg::OnDoubleClickedDigit5() { OnClickedDigit5(); }
+void CNumivoxDlg::OnDoubleClickedDigit6() { OnClickedDigit6(); }
+void CNumivoxDlg::OnDoubleClickedDigit7() { OnClickedDigit7(); }
+void CNumivoxDlg::OnDoubleClickedDigit8() { OnClickedDigit8(); }
+void CNumivoxDlg::OnDoubleClickedDigit9() { OnClickedDigit9(); }
+void CNumivoxDlg::OnDoubleClickedOpenBracket() { OnClickedOpenBracket(); }
+void CNumivoxDlg::OnDoubleClickedCloseBracket() { OnClickedCloseBracket(); }
+
+// Clearing writes the fields directly: nothing is computed.
+void CNumivoxDlg::OnClickedClear() {
+    m_strQuestion.clear();
+    m_strAnswer = "0";
+    UpdateData(false);
+    m_editQuestion->SetFocus();
+    SpeakIfEnabled(SOUND_CLEAR);
+}
+
+void CNumivoxDlg::OnClickedCopyQuestion() {
+    SpeakIfEnabled(SOUND_COPY_Q);
+    CopyWholeField(*m_editQuestion, m_strQuestion);
+    m_editQuestion->SetFocus();
+}
+
+void CNumivoxDlg::OnClickedCopyAnswer() {
+    SpeakIfEnabled(SOUND_COPY_A);
+    CopyWholeField(*m_editAnswer, m_strAnswer);
+    m_editQuestion->SetFocus();
+}
+
+void CNumivoxDlg::CopyWholeField(IEdit& field, const std::string& text) {
+    const IEdit::Selection kept = field.GetSel();
+    field.SetSel(0, static_cast<int>(text.size()));
+    field.ScrollCaret();
+    field.Copy();
+    field.SetSel(kept.start, kept.end);
+    field.ScrollCaret();
+}
+
+// The field's paste raises the change that filters the question and computes the answer.
+void CNumivoxDlg::OnClickedPasteQuestion() {
+    SpeakIfEnabled(SOUND_PASTE_TO_Q);
+    m_editQuestion->Paste();
+    PutCaretAtEndOfQuestion();
+    m_editQuestion->SetFocus();
+}
+
+void CNumivoxDlg::OnClickedPasteAnswer() {
+    SpeakIfEnabled(SOUND_PASTE_A_TO_Q);
+    m_strQuestion = m_strAnswer;
+    UpdateData(false);
+    PutCaretAtEndOfQuestion();
+    m_editQuestion->SetFocus();
+}
+
+void CNumivoxDlg::PutCaretAtEndOfQuestion() {
+    const int end = static_cast<int>(m_strQuestion.size());
+    m_editQuestion->SetSel(end, end);
+    m_editQuestion->ScrollCaret();
+}
+
+void CNumivoxDlg::OnClickedSpeakQuestion() {
+    Speak(m_strQuestion);
+    m_editQuestion->SetFocus();
+}
+
+void CNumivoxDlg::OnOK() {
+    Speak("=" + m_strAnswer);
+    m_editQuestion->SetFocus();
+    m_editQuestion->SetSel(0, static_cast<int>(m_strQuestion.size()));
+    m_editQuestion->ScrollCaret();
+    if (!m_strQuestion.empty() && m_strAnswer != "0")
+        AppendQuestionToHistory(m_services.profile, m_strQuestion);
+}
+
+void CNumivoxDlg::Speak(std::string text) { m_speech->Speak(std::move(text)); }
+
+int CNumivoxDlg::NextSpeechToken() { return m_speech->NextSpeechToken(); }
+
+void CNumivoxDlg::PlaySoundToken(int token, bool bContinue) { m_speech->PlaySoundToken(token, bContinue); }
+
+void CNumivoxDlg::SpeakIfEnabled(int token) { m_speech->SpeakIfEnabled(token, m_bSpeakOnInput != 0); }
+
+void CNumivoxDlg::OnTimer(unsigned id) {
+    if (id != TIMER_VISIBILITY) m_speech->SpeechTick();
+}

@@ -8,4 +8,4 @@ add_library(numivox_dialog STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ScaleFactors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenPlacement.cpp
 )
-target_link_libraries(numivox_dialog PUBLIC numivox_platform)
+target_link_libraries(numivox_dialog PUBLIC numivox_platform numivox_answer numivox_evaluator numivox_history numivox_speech)

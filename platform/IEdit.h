@@ -31,4 +31,9 @@ public:
     virtual void SetFocus() = 0;
     // Scrolls the field so that the caret is visible.
     virtual void ScrollCaret() = 0;
+    // Puts the selected text on the clipboard; nothing without a selection.
+    virtual void Copy() = 0;
+    // Replaces the selection with the clipboard's text as far as the typing limit allows, as the user's
+    // paste does: the change notification arrives before this returns. Nothing without text on the clipboard.
+    virtual void Paste() = 0;
 };

@@ -16,9 +16,11 @@ namespace {
 // A Windows edit that was never limited takes this many characters.
 constexpr int kDefaultLimit = 0x7FFFFFFE;
 
+// Whatever is not a control character (Enter, Backspace, Ctrl+letter ...) may be inserted; the first unit of
+// a character outside the basic plane is no printable character by itself.
 bool InsertsText(const QKeyEvent& event) {
     const QString text = event.text();
-    return !text.isEmpty() && text.front().isPrint();
+    return !text.isEmpty() && text.front().category() != QChar::Other_Control;
 }
 
 }  // namespace
@@ -28,6 +30,8 @@ QtEdit::QtEdit(QWidget* parent, std::function<void(unsigned)> notify)
     // Input methods would deliver text past the typing limit; plain Windows edits take no drops.
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setAcceptDrops(false);
+    // The program's own writes pass the typing limit, and QLineEdit would cut them at its own.
+    setMaxLength(kDefaultLimit);
     connect(this, &QLineEdit::textEdited, this, [this] { m_notify(EN_CHANGE); });
 }
 
@@ -66,6 +70,10 @@ void QtEdit::SetFocus() { setFocus(Qt::OtherFocusReason); }
 
 // A QLineEdit keeps its caret in view by itself.
 void QtEdit::ScrollCaret() {}
+
+void QtEdit::Copy() { copy(); }
+
+void QtEdit::Paste() { PasteWithinLimit(); }
 
 void QtEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste)) {
@@ -113,7 +121,21 @@ void QtEdit::PasteWithinLimit() {
     const QString clip = QGuiApplication::clipboard()->text();
     const qsizetype room = m_limit - (text().size() - selectedText().size());
     if (clip.isEmpty() || room <= 0) return;
+    EndUndoStep();
     insert(clip.left(room));
+    EndUndoStep();
+}
+
+// QLineEdit merges edits into one undo step until the caret moves; a Windows edit undoes a paste by itself.
+void QtEdit::EndUndoStep() {
+    if (text().isEmpty()) return;
+    const Selection selection = GetSel();
+    const int cursor = cursorPosition();
+    setCursorPosition(cursor == 0 ? 1 : cursor - 1);
+    if (selection.start == selection.end)
+        setCursorPosition(cursor);
+    else
+        RestoreSelection(selection, cursor);
 }
 
 void QtEdit::RestoreSelection(Selection selection, int cursor) {

@@ -20,6 +20,8 @@ public:
     void LimitText(int maxChars) override;
     void SetFocus() override;
     void ScrollCaret() override;
+    void Copy() override;
+    void Paste() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -31,6 +33,7 @@ private:
     bool HasRoomFor(qsizetype insertedLength) const;
     // Replaces the selection with as much of the clipboard's text as the limit leaves room for.
     void PasteWithinLimit();
+    void EndUndoStep();
     void RestoreSelection(Selection selection, int cursor);
 
     std::function<void(unsigned)> m_notify;

@@ -5,11 +5,13 @@
 
 #include "app/NumivoxApp.h"
 #include "resources/ResourceIds.h"
+#include "tests/fakes/FakeClock.h"
 #include "tests/fakes/FakeDialogHost.h"
 #include "tests/fakes/FakeKeyStore.h"
 #include "tests/fakes/FakeMessageBox.h"
 #include "tests/fakes/FakeProfile.h"
 #include "tests/fakes/FakeServices.h"
+#include "tests/fakes/FakeSoundPlayer.h"
 
 namespace {
 
@@ -30,7 +32,8 @@ protected:
     }
 
     bool Start(IKeyStore& store) {
-        CNumivoxApp app({profile, store, process, lock, box, dialogs, display, tray, sleeper});
+        CNumivoxApp app(
+            {profile, store, process, lock, box, dialogs, display, tray, sleeper, clock, players});
         return app.InitInstance();
     }
     bool Start() { return Start(keyStore); }
@@ -48,6 +51,8 @@ protected:
     FakeDisplay display;
     FakeTrayIcon tray;
     FakeSleeper sleeper;
+    FakeClock clock;
+    FakeSoundPlayerFactory players;
 };
 
 struct StartCase {
@@ -141,7 +146,7 @@ TEST_F(NumivoxAppTest, TheMainDialogRunsAsTheProgramsLoop) {
 }
 
 TEST_F(NumivoxAppTest, AppNameIsTheExecutablesName) {
-    CNumivoxApp app({profile, keyStore, process, lock, box, dialogs, display, tray, sleeper});
+    CNumivoxApp app({profile, keyStore, process, lock, box, dialogs, display, tray, sleeper, clock, players});
     EXPECT_EQ(app.AppName(), "numivox");
 }
 

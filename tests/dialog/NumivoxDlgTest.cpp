@@ -3,43 +3,11 @@
 #include <functional>
 #include <ostream>
 
-#include "app/NumivoxApp.h"
-#include "app/NumivoxDlg.h"
-#include "tests/fakes/FakeDialogHost.h"
-#include "tests/fakes/FakeMessageBox.h"
-#include "tests/fakes/FakeProfile.h"
-#include "tests/fakes/FakeServices.h"
+#include "tests/dialog/MainDialogFixture.h"
 
 namespace {
 
-class NumivoxDlgTest : public testing::Test {
-protected:
-    void SetUp() override {
-        g_bInstallRun = false;
-        g_scaleX = g_scaleY = 1.0;
-    }
-
-    // Runs the main dialog; check sees it and its window after OnInitDialog and the first show.
-    void Run(const std::function<void(CNumivoxDlg&, FakeDialogHost&)>& check) {
-        CNumivoxDlg dialog({dialogs, box, "numivox"}, {profile, display, tray, sleeper});
-        int checks = 0;
-        dialogs.whileRunning = [&](FakeDialogHost& host) {
-            ++checks;
-            check(dialog, host);
-        };
-        dialog.DoModal();
-        ASSERT_EQ(checks, 1);
-    }
-
-    void Store(const char* key, int value) { profile.WriteProfileInt("Preferences", key, value); }
-
-    FakeProfile profile;
-    FakeDisplay display;
-    FakeTrayIcon tray;
-    FakeSleeper sleeper;
-    FakeMessageBox box;
-    FakeDialogFactory dialogs;
-};
+using NumivoxDlgTest = MainDialogTest;
 
 TEST_F(NumivoxDlgTest, FieldsShowAnEmptyQuestionAndZeroWithTheTypingLimit) {
     Run([](CNumivoxDlg& dialog, FakeDialogHost& host) {

@@ -91,6 +91,10 @@ inline const std::vector<EditRule>& EditRules() {
         {"CutRaisesOne", {Write("1234"), Select(1, 3), Cut()}, "14", {1, 1}, 1},
         {"CutWithoutSelectionDoesNothing", {Write("1234"), Select(2, 2), Cut()}, "1234", {2, 2}, 0},
         {"UndoRaisesOne", {Write("12"), Select(2, 2), Paste("3"), Undo()}, "12", {2, 2}, 2},
+        {"UndoTakesBackOnlyThePaste", {Type("12"), Paste("3"), Undo()}, "12", {2, 2}, 4},
+        {"UndoOfAPasteOverASelection", {Type("1234"), Select(1, 3), Paste("9"), Undo()}, "1234", {1, 3}, 6},
+        {"UndoTakesBackOnlyTheTypingAfterAPaste", {Paste("12"), Type("3"), Undo()}, "12", {2, 2}, 3},
+        {"UndoTakesBackOnlyTheCut", {Type("123"), Select(0, 1), Cut(), Undo()}, "123", {0, 1}, 5},
         {"SelectionSurvivesFocusLeaving", {Write("1234"), Select(1, 3), FocusAway()}, "1234", {1, 3}, 0},
         {"SelectionClampedToText", {Write("12"), Select(-3, 9)}, "12", {0, 2}, 0},
         {"TypingStopsAtLimit", {Limit(4), Write("1234"), Select(4, 4), Type("5")}, "1234", {4, 4}, 0},
@@ -102,6 +106,7 @@ inline const std::vector<EditRule>& EditRules() {
          {4, 4},
          0},
         {"ProgramWritePassesLimit", {Limit(4), Write("123456")}, "123456", {0, 0}, 0},
+        {"LongProgramWriteIsKeptWhole", {Write(std::string(40000, '1'))}, std::string(40000, '1'), {0, 0}, 0},
     };
     return rules;
 }

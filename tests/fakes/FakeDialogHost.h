@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/IDialogFactory.h"
@@ -92,6 +93,7 @@ public:
     std::optional<bool> topmost;
     unsigned icon = 0;
     std::map<unsigned, unsigned> timers;
+    std::string clipboard;  // shared by the edits
 
 private:
     void Add(const ControlTemplate& control) {
@@ -107,7 +109,7 @@ private:
                 added = m_statics.back().get();
                 break;
             case ControlKind::Edit:
-                added = (m_edits[id] = std::make_unique<FakeEdit>(notify)).get();
+                added = (m_edits[id] = std::make_unique<FakeEdit>(notify, &clipboard)).get();
                 break;
             case ControlKind::Button:
                 added = (m_buttons[id] = std::make_unique<FakeButton>()).get();

@@ -9,10 +9,12 @@
 #include "platform/IEdit.h"
 
 // A Windows edit field in memory: one undo step that undo toggles, a typing limit, change notifications for
-// the user's own changes only. The user's actions are the methods below IEdit's.
+// the user's own changes only. The user's actions are the methods below IEdit's. Copy and the program's
+// paste use the clipboard text it is given, if any.
 class FakeEdit : public IEdit {
 public:
-    explicit FakeEdit(std::function<void(unsigned)> notify = {}) : m_notify(std::move(notify)) {}
+    explicit FakeEdit(std::function<void(unsigned)> notify = {}, std::string* clipboard = nullptr)
+        : m_notify(std::move(notify)), m_clipboard(clipboard) {}
 
     Rect GetPlacement() const override { return placement; }
     void SetPlacement(const Rect& rect) override { placement = rect; }
@@ -37,6 +39,14 @@ public:
         Notify(EN_SETFOCUS);
     }
     void ScrollCaret() override { ++caretScrolls; }
+    void Copy() override {
+        if (m_clipboard && SelectedLength() > 0)
+            *m_clipboard = text.substr(static_cast<std::size_t>(GetSel().start),
+                                       static_cast<std::size_t>(SelectedLength()));
+    }
+    void Paste() override {
+        if (m_clipboard) Paste(*m_clipboard);
+    }
 
     void Type(const std::string& characters) {
         for (char c : characters) {
@@ -96,5 +106,6 @@ private:
     }
 
     std::function<void(unsigned)> m_notify;
+    std::string* m_clipboard;
     std::optional<State> m_undo;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@ public:
 
     std::unique_ptr<ISoundPlayer> Open(const std::string& path) override {
         opened.push_back(path);
+        if (onOpen) onOpen(path);
         auto found = clips.find(path);
         return std::make_unique<Player>(*this, path, found == clips.end() ? defaultClip : found->second);
     }
@@ -28,6 +30,8 @@ public:
     Clip defaultClip;
     std::vector<std::string> opened;
     std::vector<std::string> played;
+    // Called as each clip is opened, so a test can see what the program had done by then.
+    std::function<void(const std::string&)> onOpen;
 
 private:
     class Player : public ISoundPlayer {

@@ -2,7 +2,12 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <cstdio>
+
+#include "app/History.h"
 #include "platform/linux/IniProfile.h"
+#include "resources/DialogTemplate.h"
+#include "resources/ResourceIds.h"
 #include "tests/program/X11Harness.h"
 
 namespace {
@@ -39,6 +44,7 @@ protected:
     std::map<std::string, std::string> Environment() const {
         return {{"DISPLAY", m_server.Display()},
                 {"QT_QPA_PLATFORM", "xcb"},
+                {"SDL_AUDIODRIVER", "dummy"},
                 {"HOME", m_folder.string()},
                 {"NUMIVOX_CONFIG_DIR", (m_folder / "config").string()},
                 {"NUMIVOX_MACHINE_KEYS", MachineKeys().string()},
@@ -63,6 +69,48 @@ protected:
 
     XConnection& X() { return m_x; }
 
+    // Clicks the middle of a control of the main window, which is laid out at 96 dpi from its template with
+    // the dialog font's base units of 11 x 22.
+    void ClickControl(const Window& window, int id) {
+        for (const ControlTemplate& control : FindDialogTemplate(IDD_NUMIVOX_DIALOG)->controls) {
+            if (control.id != id) continue;
+            const int x = (control.x + control.cx / 2) * 11 / 4, y = (control.y + control.cy / 2) * 22 / 8;
+            Xdotool({"mousemove", "--window", std::to_string(window.id), std::to_string(x), std::to_string(y),
+                     "click", "1"});
+            return;
+        }
+        FAIL() << "no control " << id;
+    }
+
+    void PressKey(const Window& window, const std::string& key) {
+        Xdotool({"windowfocus", std::to_string(window.id)});
+        Xdotool({"key", key});
+    }
+
+    void Xdotool(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "/usr/bin/xdotool");
+        Process xdotool(arguments, Environment());
+        ASSERT_TRUE(xdotool.WaitForExit(kPatience));
+    }
+
+    // The clipboard's text as another program reads it; empty while nobody offers one.
+    std::string ClipboardText() const {
+        const std::string command =
+            "DISPLAY=" + m_server.Display() + " xclip -o -selection clipboard 2>/dev/null";
+        std::string text;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[256];
+            while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+            pclose(pipe);
+        }
+        return text;
+    }
+
+    std::string HistoryEntry(int slot) const {
+        return IniProfile(m_folder / "config" / "numivox.INI")
+            .GetProfileString(HISTORY_SECTION, HistoryEntryKey(slot));
+    }
+
 private:
     static fs::path MakeTemporaryFolder() {
         std::string pattern = (fs::temp_directory_path() / "numivox-program-XXXXXX").string();
@@ -84,6 +132,26 @@ TEST_F(ProgramTest, WithoutTheTrayTheWindowAppearsAtItsSizeAndClosingItEndsThePr
     EXPECT_EQ(window->width, 704);
     EXPECT_EQ(window->height, 135);
     Screenshot("numivox-window.png");
+
+    X().RequestClose(window->id);
+    ASSERT_TRUE(program->WaitForExit(kPatience));
+    EXPECT_EQ(program->ExitCode(), 0);
+}
+
+TEST_F(ProgramTest, KeysThenEnterAnswerAndRecordTheQuestion) {
+    StorePreference("Close To Tray Icon", 0);
+    auto program = Start();
+    const auto window = WaitForWindow("Numivox");
+    ASSERT_TRUE(window);
+
+    for (int key : {int{IDC_DIGIT1}, IDC_DIGIT1 + 1, int{IDC_PLUS}, IDC_DIGIT1 + 2})
+        ClickControl(*window, key);
+    PressKey(*window, "Return");
+    EXPECT_TRUE(WaitUntil([&] { return HistoryEntry(0) == "12+3"; }, kPatience)) << HistoryEntry(0);
+
+    ClickControl(*window, IDC_COPY_ANSWER);
+    EXPECT_TRUE(WaitUntil([&] { return ClipboardText() == "15"; }, kPatience)) << ClipboardText();
+    Screenshot("numivox-answered.png");
 
     X().RequestClose(window->id);
     ASSERT_TRUE(program->WaitForExit(kPatience));

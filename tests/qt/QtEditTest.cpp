@@ -77,6 +77,22 @@ TEST(QtEdit, FocusFromTheProgramKeepsTheSelectionAndIsReported) {
     EXPECT_EQ(driver.focusNotifications, before + 1);
 }
 
+// An emoji is two UTF-16 units, as the limit counts them, and reaches the field as one key with both.
+TEST(QtEdit, CharacterOutsideTheBasicPlaneStopsAtTheLimit) {
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QtEditDriver driver;
+    driver.Edit().LimitText(3);
+    driver.Edit().SetWindowText("12");
+    driver.Edit().SetSel(2, 2);
+    QTest::sendKeyEvent(QTest::Click, &driver.Field(), Qt::Key_unknown, emoji, Qt::NoModifier);
+    EXPECT_EQ(driver.Field().text(), QStringLiteral("12"));
+    EXPECT_EQ(driver.changeNotifications, 0);
+    driver.Edit().LimitText(4);
+    QTest::sendKeyEvent(QTest::Click, &driver.Field(), Qt::Key_unknown, emoji, Qt::NoModifier);
+    EXPECT_EQ(driver.Field().text(), QStringLiteral("12") + emoji);
+    EXPECT_EQ(driver.changeNotifications, 1);
+}
+
 TEST(QtEdit, TextCrossesAsOneBytePerUtf16Unit) {
     QtEditDriver driver;
     driver.Field().setText(

@@ -1,0 +1,155 @@
+// One keystroke in a question at the field's limit of 8,192 characters: a blank typed in the middle, which
+// the filter deletes again. First the answer's logic alone (filter, evaluate, format), against copying the
+// question; then the whole keystroke through the main window's real Qt field (offscreen), against a plain
+// field that takes the same key and is written back with no dialog listening.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "app/AnswerFormat.h"
+#include "app/NumivoxApp.h"
+#include "app/NumivoxDlg.h"
+#include "app/QuestionFilter.h"
+#include "platform/qt/QtDialogFactory.h"
+#include "platform/qt/QtDialogHost.h"
+#include "platform/qt/QtEdit.h"
+#include "tests/fakes/FakeClock.h"
+#include "tests/fakes/FakeMessageBox.h"
+#include "tests/fakes/FakeProfile.h"
+#include "tests/fakes/FakeServices.h"
+#include "tests/fakes/FakeSoundPlayer.h"
+
+namespace {
+
+constexpr int kFieldLimit = 8192;
+
+// A question that evaluates, one character short of the limit, as the field shows it.
+std::string LongQuestion() {
+    std::string question;
+    while (question.size() + 13 < kFieldLimit - 1) question += "12.5x(3-4)/7+";
+    question += std::string(kFieldLimit - 1 - question.size(), '1');
+    return question;
+}
+
+const std::string kQuestion = LongQuestion();
+constexpr int kMiddle = kFieldLimit / 2;
+
+std::string WithBlankTyped() {
+    std::string typed = kQuestion;
+    typed.insert(typed.begin() + kMiddle, ' ');
+    return typed;
+}
+
+void BM_CopyQuestion(benchmark::State& state) {
+    const std::string typed = WithBlankTyped();
+    for (auto _ : state) {
+        std::string question = typed;
+        benchmark::DoNotOptimize(question.data());
+    }
+}
+BENCHMARK(BM_CopyQuestion);
+
+// What ComputeAnswer does between reading the field and writing it back.
+void BM_KeystrokeLogic(benchmark::State& state) {
+    const std::string typed = WithBlankTyped();
+    for (auto _ : state) {
+        std::string question = typed;
+        int start = kMiddle + 1;
+        int end = kMiddle + 1;
+        FilterQuestion(question, start, end);
+        double value = 0.0;
+        const int code = Evaluate(question, &value);
+        std::string answer = FormatAnswer(code, value);
+        for (char& c : question) c = c == '*' ? 'x' : c;
+        benchmark::DoNotOptimize(question.data());
+        benchmark::DoNotOptimize(answer.data());
+    }
+}
+BENCHMARK(BM_KeystrokeLogic)->Unit(benchmark::kMicrosecond);
+
+// The keys timed: a blank, which the filter deletes so that the question is written back, and a digit,
+// which stays, so that only the answer is written.
+const char kTypedKeys[] = {' ', '1'};
+
+// Puts the question back with the caret in its middle and lets the window repaint, untimed; then times
+// one key and the repaint that follows it.
+void TimeOneKey(benchmark::State& state, QtEdit& field, const std::function<void()>& restore) {
+    const QString key(QChar(kTypedKeys[state.range(0)]));
+    for (auto _ : state) {
+        state.PauseTiming();
+        restore();
+        field.SetSel(kMiddle, kMiddle);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, key, Qt::NoModifier);
+        QApplication::processEvents();
+    }
+}
+
+// A window that hears of nothing.
+class DeafDialog : public IDialogEvents {
+public:
+    bool OnInitDialog() override { return true; }
+    void OnCommand(int, unsigned) override {}
+    void OnTimer(unsigned) override {}
+    void OnClose() override {}
+    void OnWindowPosChanging(WindowPosChange&) override {}
+    void OnMove() override {}
+};
+
+// The same field in the same window with nobody listening: what Qt itself spends on the key.
+void BM_FieldAlone(benchmark::State& state) {
+    FakeDisplay display;
+    QtDialogHost host(*FindDialogTemplate(IDD_NUMIVOX_DIALOG), nullptr, display.dpiX, display.dpiY);
+    DeafDialog deaf;
+    QTimer::singleShot(0, [&] {
+        auto& field = *dynamic_cast<QtEdit*>(host.Edit(IDC_QUESTION));
+        TimeOneKey(state, field, [&] { field.SetWindowText(kQuestion); });
+        host.EndDialog(IDCANCEL);
+    });
+    host.RunModal(deaf);
+}
+BENCHMARK(BM_FieldAlone)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
+// The main window's question field: the key, its change notification, the answer computed and the fields
+// written back.
+void BM_KeystrokeThroughTheField(benchmark::State& state) {
+    FakeProfile profile;
+    FakeDisplay display;
+    FakeTrayIcon tray;
+    FakeSleeper sleeper;
+    FakeClock clock;
+    FakeSoundPlayerFactory players;
+    FakeMessageBox box;
+    QtDialogFactory dialogs(display);
+    CNumivoxDlg dialog({dialogs, box, "numivox"}, {profile, display, tray, sleeper, clock, players});
+    QTimer::singleShot(0, [&] {
+        auto* host = dynamic_cast<QtDialogHost*>(dialogs.MainWindow());
+        auto& field = *dynamic_cast<QtEdit*>(host->Edit(IDC_QUESTION));
+        TimeOneKey(state, field, [&] {
+            dialog.m_strQuestion = kQuestion;
+            dialog.UpdateData(false);
+        });
+        if (dialog.m_strQuestion.size() != kQuestion.size() + state.range(0))
+            state.SkipWithError("the key was not filtered as expected");
+        dialog.OnClose();
+    });
+    dialog.DoModal();
+}
+BENCHMARK(BM_KeystrokeThroughTheField)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "app/NumivoxApp.h"
+#include "app/NumivoxDlg.h"
+#include "platform/qt/QtDialogFactory.h"
+#include "platform/qt/QtDialogHost.h"
+#include "platform/qt/QtEdit.h"
+#include "speech/SoundTokens.h"
+#include "tests/fakes/CountingEvaluator.h"
+#include "tests/fakes/EditRules.h"
+#include "tests/fakes/FakeClock.h"
+#include "tests/fakes/FakeMessageBox.h"
+#include "tests/fakes/FakeProfile.h"
+#include "tests/fakes/FakeServices.h"
+#include "tests/fakes/FakeSoundPlayer.h"
+
+// The user's actions on one field of a running dialog, with the keys a user presses.
+class FieldDriver : public EditDriver {
+public:
+    FieldDriver(QtEdit& field, QWidget& elsewhere) : m_field(field), m_elsewhere(elsewhere) {}
+
+    IEdit& Edit() override { return m_field; }
+    // One key per character, as a keyboard sends it: a character outside the basic plane arrives as one
+    // key with both of its UTF-16 units.
+    void Type(const std::string& characters) override {
+        const QString text = QString::fromStdString(characters);
+        for (qsizetype i = 0; i < text.size();) {
+            const qsizetype units = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            QTest::sendKeyEvent(QTest::Click, &m_field, Qt::Key_unknown, text.mid(i, units), Qt::NoModifier);
+            i += units;
+        }
+    }
+    void Paste(const std::string& clipboard) override {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(clipboard));
+        QTest::keyClick(&m_field, Qt::Key_V, Qt::ControlModifier);
+    }
+    void Cut() override { QTest::keyClick(&m_field, Qt::Key_X, Qt::ControlModifier); }
+    void Undo() override { QTest::keyClick(&m_field, Qt::Key_Z, Qt::ControlModifier); }
+    void FocusAway() override { m_elsewhere.setFocus(Qt::MouseFocusReason); }
+
+private:
+    QtEdit& m_field;
+    QWidget& m_elsewhere;
+};
+
+// The main dialog on real Qt windows with fake services; its evaluations are counted.
+class MainWindowTest : public testing::Test {
+protected:
+    MainWindowTest() : dialogs(display) { g_bInstallRun = false; }
+
+    // Runs the main dialog; act runs inside its loop once the window is shown, and closing ends it.
+    void Run(const std::function<void(CNumivoxDlg&, QtDialogHost&)>& act) {
+        CNumivoxDlg dialog({dialogs, box, "numivox"},
+                           {profile, display, tray, sleeper, clock, players, evaluations.Function()});
+        bool acted = false;
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, [&] {
+                auto* host = dynamic_cast<QtDialogHost*>(dialogs.MainWindow());
+                QApplication::setActiveWindow(host);
+                acted = true;
+                act(dialog, *host);
+                dialog.OnClose();
+            });
+        });
+        dialog.DoModal();
+        ASSERT_TRUE(acted);
+    }
+
+    static QtEdit& Field(QtDialogHost& host, int id) { return *dynamic_cast<QtEdit*>(host.Edit(id)); }
+    static QWidget& Key(QtDialogHost& host, int id) { return *dynamic_cast<QWidget*>(host.Button(id)); }
+    static void Click(QtDialogHost& host, int id) { QTest::mouseClick(&Key(host, id), Qt::LeftButton); }
+    // Two quick clicks as the window system delivers them, so that Qt makes the second a double click.
+    static void DoubleClick(QtDialogHost& host, int id) {
+        QWidget& key = Key(host, id);
+        QTest::mouseDClick(host.windowHandle(), Qt::LeftButton, {}, key.mapTo(&host, key.rect().center()));
+    }
+    static std::string Clipboard() { return QGuiApplication::clipboard()->text().toStdString(); }
+    static std::string ClipPath(int token) { return SoundFilePath(g_strProgramFolder, token); }
+
+    // Lets the speech timer tick until a spoken text has ended, each clip having had its time.
+    void FinishSpeaking(CNumivoxDlg& dialog) {
+        for (int tick = 0; tick < 64; ++tick) {
+            clock.Advance(1000);
+            dialog.OnTimer(CNumivoxDlg::TIMER_SPEECH);
+        }
+    }
+    static FieldDriver QuestionDriver(QtDialogHost& host) {
+        return FieldDriver(Field(host, IDC_QUESTION), *dynamic_cast<QWidget*>(host.Button(IDOK)));
+    }
+
+    FakeProfile profile;
+    FakeDisplay display;
+    FakeTrayIcon tray;
+    FakeSleeper sleeper;
+    FakeClock clock;
+    FakeSoundPlayerFactory players;
+    FakeMessageBox box;
+    QtDialogFactory dialogs;
+    CountingEvaluator evaluations;
+};
