@@ -4,17 +4,19 @@
 #include <cstddef>
 #include <string>
 
+// A position as a count of the text's characters: below 0 counts none, beyond the end counts them all.
+inline std::size_t CharactersUpTo(int position, const std::string& text) {
+    return std::min(static_cast<std::size_t>(std::max(position, 0)), text.size());
+}
+
 // Deletes from text every character that isKept rejects and moves the selection [start, end] with the
 // text around it: a position moves left only for characters deleted before it, so a deletion after the
 // caret leaves the caret where it is. Both positions end up within the filtered text, also when they
 // came in outside the text.
 template <typename IsKept>
 void FilterCharacters(std::string& text, int& start, int& end, IsKept isKept) {
-    const auto clampToText = [&](int position) {
-        return std::min(static_cast<std::size_t>(std::max(position, 0)), text.size());
-    };
-    const std::size_t startLimit = clampToText(start);
-    const std::size_t endLimit = clampToText(end);
+    const std::size_t startLimit = CharactersUpTo(start, text);
+    const std::size_t endLimit = CharactersUpTo(end, text);
 
     // This runs over the whole question on every keystroke, so it writes into a second buffer:
     // compacting in place puts each store just behind the next load, which the processor treats as a

@@ -1,9 +1,10 @@
 #include "app/NumivoxDlg.h"
 
-#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "app/AnswerFormat.h"
+#include "app/CharacterFilter.h"
 #include "app/DataExchange.h"
 #include "app/History.h"
 #include "app/NumivoxApp.h"
@@ -130,11 +131,6 @@ Handler KeypadHandler(int control, unsigned notification) {
         if (notification == BN_DOUBLECLICKED) return route.doubleClicked;
     }
     return nullptr;
-}
-
-// A position as a count of the text's characters: below 0 counts none, beyond the end counts them all.
-std::size_t CharactersUpTo(int position, const std::string& text) {
-    return std::min(static_cast<std::size_t>(std::max(position, 0)), text.size());
 }
 
 // The question shows 'x' for the '*' that the evaluator reads. Without a branch: on a long question a

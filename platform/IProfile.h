@@ -24,7 +24,8 @@ public:
     // The stored text, whole, or defaultValue when the key is missing.
     virtual std::string GetProfileString(const std::string& section, const std::string& key,
                                          const std::string& defaultValue = {}) const = 0;
-    virtual bool WriteProfileString(const std::string& section, const std::string& key, const std::string& value) = 0;
+    virtual bool WriteProfileString(const std::string& section, const std::string& key,
+                                    const std::string& value) = 0;
     // Applies every write in one replacement of the file: all of them land, or none. A later write of the
     // same section and key wins.
     virtual bool WriteProfileStrings(const std::vector<ProfileWrite>& writes) = 0;

@@ -17,11 +17,8 @@
 #include "platform/qt/QtDialogFactory.h"
 #include "platform/qt/QtDialogHost.h"
 #include "platform/qt/QtEdit.h"
-#include "tests/fakes/FakeClock.h"
-#include "tests/fakes/FakeMessageBox.h"
-#include "tests/fakes/FakeProfile.h"
 #include "tests/fakes/FakeServices.h"
-#include "tests/fakes/FakeSoundPlayer.h"
+#include "tests/fakes/MainWindowFakes.h"
 
 namespace {
 
@@ -118,15 +115,9 @@ BENCHMARK(BM_FieldAlone)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 // The main window's question field: the key, its change notification, the answer computed and the fields
 // written back.
 void BM_KeystrokeThroughTheField(benchmark::State& state) {
-    FakeProfile profile;
-    FakeDisplay display;
-    FakeTrayIcon tray;
-    FakeSleeper sleeper;
-    FakeClock clock;
-    FakeSoundPlayerFactory players;
-    FakeMessageBox box;
-    QtDialogFactory dialogs(display);
-    CNumivoxDlg dialog({dialogs, box, "numivox"}, {profile, display, tray, sleeper, clock, players});
+    MainWindowFakes fakes;
+    QtDialogFactory dialogs(fakes.display);
+    CNumivoxDlg dialog({dialogs, fakes.box, "numivox"}, fakes.Services());
     QTimer::singleShot(0, [&] {
         auto* host = dynamic_cast<QtDialogHost*>(dialogs.MainWindow());
         auto& field = *dynamic_cast<QtEdit*>(host->Edit(IDC_QUESTION));

@@ -24,7 +24,7 @@ fs::path HomeFolder() {
 
 fs::path ProfileFolder() {
     if (const char* folder = Variable("NUMIVOX_CONFIG_DIR")) return folder;
-    // The base directory specification asks to ignore a relative $XDG_CONFIG_HOME.
+    // A relative $XDG_CONFIG_HOME is invalid under the XDG base directory rules and is ignored.
     const char* configHome = Variable("XDG_CONFIG_HOME");
     if (configHome != nullptr && fs::path(configHome).is_absolute()) return fs::path(configHome) / "numivox";
     return HomeFolder() / ".config" / "numivox";

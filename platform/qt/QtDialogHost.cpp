@@ -38,6 +38,13 @@ BaseUnits MeasuredBaseUnits(const QFont& font) {
     return {(letters / 26 + 1) / 2, metrics.height()};
 }
 
+// The control of that id, or nullptr when the window has none.
+template <typename Controls>
+typename Controls::mapped_type FoundOrNull(const Controls& controls, int id) {
+    const auto found = controls.find(id);
+    return found == controls.end() ? nullptr : found->second;
+}
+
 }  // namespace
 
 QtDialogHost::QtDialogHost(const DialogTemplate& dialogTemplate, QWidget* owner, int dpiX, int dpiY)
@@ -127,20 +134,11 @@ void QtDialogHost::EndDialog(int result) {
     m_loop.exit();
 }
 
-IControl* QtDialogHost::Control(int id) {
-    auto found = m_controls.find(id);
-    return found == m_controls.end() ? nullptr : found->second;
-}
+IControl* QtDialogHost::Control(int id) { return FoundOrNull(m_controls, id); }
 
-IEdit* QtDialogHost::Edit(int id) {
-    auto found = m_edits.find(id);
-    return found == m_edits.end() ? nullptr : found->second;
-}
+IEdit* QtDialogHost::Edit(int id) { return FoundOrNull(m_edits, id); }
 
-IButton* QtDialogHost::Button(int id) {
-    auto found = m_buttons.find(id);
-    return found == m_buttons.end() ? nullptr : found->second;
-}
+IButton* QtDialogHost::Button(int id) { return FoundOrNull(m_buttons, id); }
 
 void QtDialogHost::ShowWindow(int showCommand) {
     if (showCommand != SW_HIDE && !isVisible() && m_events) {

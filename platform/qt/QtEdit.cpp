@@ -81,7 +81,7 @@ void QtEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    if (InsertsText(*event) && !HasRoomFor(event->text().size())) {
+    if (InsertsText(*event) && event->text().size() > Room()) {
         event->accept();
         return;
     }
@@ -113,13 +113,12 @@ void QtEdit::contextMenuEvent(QContextMenuEvent* event) {
     menu->exec(event->globalPos());
 }
 
-bool QtEdit::HasRoomFor(qsizetype insertedLength) const {
-    return text().size() - selectedText().size() + insertedLength <= m_limit;
-}
+// What may still be inserted: the selection is replaced, so its characters count as room.
+qsizetype QtEdit::Room() const { return m_limit - (text().size() - selectedText().size()); }
 
 void QtEdit::PasteWithinLimit() {
     const QString clip = QGuiApplication::clipboard()->text();
-    const qsizetype room = m_limit - (text().size() - selectedText().size());
+    const qsizetype room = Room();
     if (clip.isEmpty() || room <= 0) return;
     EndUndoStep();
     insert(clip.left(room));

@@ -30,7 +30,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    bool HasRoomFor(qsizetype insertedLength) const;
+    qsizetype Room() const;
     // Replaces the selection with as much of the clipboard's text as the limit leaves room for.
     void PasteWithinLimit();
     void EndUndoStep();

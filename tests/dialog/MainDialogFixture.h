@@ -7,15 +7,11 @@
 #include "app/NumivoxApp.h"
 #include "app/NumivoxDlg.h"
 #include "tests/fakes/CountingEvaluator.h"
-#include "tests/fakes/FakeClock.h"
 #include "tests/fakes/FakeDialogHost.h"
-#include "tests/fakes/FakeMessageBox.h"
-#include "tests/fakes/FakeProfile.h"
-#include "tests/fakes/FakeServices.h"
-#include "tests/fakes/FakeSoundPlayer.h"
+#include "tests/fakes/MainWindowFakes.h"
 
 // The main dialog on fake windows and services; its evaluations are counted.
-class MainDialogTest : public testing::Test {
+class MainDialogTest : public testing::Test, protected MainWindowFakes {
 protected:
     void SetUp() override {
         g_bInstallRun = false;
@@ -24,8 +20,7 @@ protected:
 
     // Runs the main dialog; check sees it and its window after OnInitDialog and the first show.
     void Run(const std::function<void(CNumivoxDlg&, FakeDialogHost&)>& check) {
-        CNumivoxDlg dialog({dialogs, box, "numivox"},
-                           {profile, display, tray, sleeper, clock, players, evaluations.Function()});
+        CNumivoxDlg dialog({dialogs, box, "numivox"}, Services(evaluations.Function()));
         int checks = 0;
         dialogs.whileRunning = [&](FakeDialogHost& host) {
             ++checks;
@@ -37,13 +32,6 @@ protected:
 
     void Store(const char* key, int value) { profile.WriteProfileInt("Preferences", key, value); }
 
-    FakeProfile profile;
-    FakeDisplay display;
-    FakeTrayIcon tray;
-    FakeSleeper sleeper;
-    FakeClock clock;
-    FakeSoundPlayerFactory players;
-    FakeMessageBox box;
     FakeDialogFactory dialogs;
     CountingEvaluator evaluations;
 };

@@ -5,13 +5,10 @@
 
 #include "app/NumivoxApp.h"
 #include "resources/ResourceIds.h"
-#include "tests/fakes/FakeClock.h"
 #include "tests/fakes/FakeDialogHost.h"
 #include "tests/fakes/FakeKeyStore.h"
-#include "tests/fakes/FakeMessageBox.h"
-#include "tests/fakes/FakeProfile.h"
 #include "tests/fakes/FakeServices.h"
-#include "tests/fakes/FakeSoundPlayer.h"
+#include "tests/fakes/MainWindowFakes.h"
 
 namespace {
 
@@ -24,7 +21,7 @@ public:
     }
 };
 
-class NumivoxAppTest : public testing::Test {
+class NumivoxAppTest : public testing::Test, protected MainWindowFakes {
 protected:
     void SetUp() override {
         g_bInstallRun = false;
@@ -42,17 +39,10 @@ protected:
         return keyStore.QueryStringValue(KeyRoot::LocalMachine, "SOFTWARE\\Numivox", "Path");
     }
 
-    FakeProfile profile;
     FakeKeyStore keyStore;
     FakeProcess process;
     FakeInstanceLock lock;
-    FakeMessageBox box;
     FakeDialogFactory dialogs;
-    FakeDisplay display;
-    FakeTrayIcon tray;
-    FakeSleeper sleeper;
-    FakeClock clock;
-    FakeSoundPlayerFactory players;
 };
 
 struct StartCase {

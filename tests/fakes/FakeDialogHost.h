@@ -19,7 +19,7 @@
 class FakeDialogHost : public IDialogHost {
 public:
     FakeDialogHost(const DialogTemplate& dialogTemplate, std::function<void(FakeDialogHost&)> whileRunning)
-        : templateId(dialogTemplate.id), m_whileRunning(std::move(whileRunning)) {
+        : m_whileRunning(std::move(whileRunning)) {
         normalRect = {0, 0, dialogTemplate.cx, dialogTemplate.cy};
         for (const ControlTemplate& control : dialogTemplate.controls) Add(control);
     }
@@ -50,7 +50,6 @@ public:
             if (!change.showWindow) return;
         }
         visible = showCommand != SW_HIDE;
-        minimized = showCommand == SW_SHOWMINIMIZED || showCommand == SW_MINIMIZE;
     }
     void SetForegroundWindow() override { ++foregroundRequests; }
     Rect GetNormalRect() const override { return normalRect; }
@@ -78,14 +77,12 @@ public:
         return found == m_buttons.end() ? nullptr : found->second.get();
     }
 
-    int templateId;
     IDialogEvents* events = nullptr;
     bool focusFirstTabStop = false;
     bool ended = false;
     int result = 0;
     std::vector<int> shows;
     bool visible = false;
-    bool minimized = false;
     int foregroundRequests = 0;
     Rect normalRect;
     Rect workArea{0, 0, 1920, 1080};

@@ -38,7 +38,7 @@ public:
         focused = true;
         Notify(EN_SETFOCUS);
     }
-    void ScrollCaret() override { ++caretScrolls; }
+    void ScrollCaret() override {}
     void Copy() override {
         if (m_clipboard && SelectedLength() > 0)
             *m_clipboard = text.substr(static_cast<std::size_t>(GetSel().start),
@@ -50,13 +50,13 @@ public:
 
     void Type(const std::string& characters) {
         for (char c : characters) {
-            if (!HasRoomFor(1)) continue;
+            if (Room() < 1) continue;
             ReplaceSelection(std::string(1, c));
             Notify(EN_CHANGE);
         }
     }
     void Paste(const std::string& clipboard) {
-        const int room = limit - (static_cast<int>(text.size()) - SelectedLength());
+        const int room = Room();
         if (clipboard.empty() || room <= 0) return;
         ReplaceSelection(clipboard.substr(0, static_cast<std::size_t>(room)));
         Notify(EN_CHANGE);
@@ -79,7 +79,6 @@ public:
     int limit = 0x7FFFFFFE;
     Rect placement;
     bool focused = false;
-    int caretScrolls = 0;
     int changeNotifications = 0;
 
 private:
@@ -89,9 +88,8 @@ private:
     };
 
     int SelectedLength() const { return GetSel().end - GetSel().start; }
-    bool HasRoomFor(int length) const {
-        return static_cast<int>(text.size()) - SelectedLength() + length <= limit;
-    }
+    // The selection is replaced, so its characters count as room.
+    int Room() const { return limit - (static_cast<int>(text.size()) - SelectedLength()); }
     void ReplaceSelection(const std::string& inserted) {
         m_undo = State{text, selection};
         const Selection range = GetSel();

@@ -21,7 +21,8 @@ public:
         auto found = values.find(Name(section, key));
         return found == values.end() ? defaultValue : found->second;
     }
-    bool WriteProfileString(const std::string& section, const std::string& key, const std::string& value) override {
+    bool WriteProfileString(const std::string& section, const std::string& key,
+                            const std::string& value) override {
         ++writeCount;
         values[Name(section, key)] = value;
         return true;

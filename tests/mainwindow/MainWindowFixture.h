@@ -16,11 +16,7 @@
 #include "speech/SoundTokens.h"
 #include "tests/fakes/CountingEvaluator.h"
 #include "tests/fakes/EditRules.h"
-#include "tests/fakes/FakeClock.h"
-#include "tests/fakes/FakeMessageBox.h"
-#include "tests/fakes/FakeProfile.h"
-#include "tests/fakes/FakeServices.h"
-#include "tests/fakes/FakeSoundPlayer.h"
+#include "tests/fakes/MainWindowFakes.h"
 
 // The user's actions on one field of a running dialog, with the keys a user presses.
 class FieldDriver : public EditDriver {
@@ -52,14 +48,13 @@ private:
 };
 
 // The main dialog on real Qt windows with fake services; its evaluations are counted.
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public testing::Test, protected MainWindowFakes {
 protected:
     MainWindowTest() : dialogs(display) { g_bInstallRun = false; }
 
     // Runs the main dialog; act runs inside its loop once the window is shown, and closing ends it.
     void Run(const std::function<void(CNumivoxDlg&, QtDialogHost&)>& act) {
-        CNumivoxDlg dialog({dialogs, box, "numivox"},
-                           {profile, display, tray, sleeper, clock, players, evaluations.Function()});
+        CNumivoxDlg dialog({dialogs, box, "numivox"}, Services(evaluations.Function()));
         bool acted = false;
         QTimer::singleShot(0, [&] {
             QTimer::singleShot(0, [&] {
@@ -96,13 +91,6 @@ protected:
         return FieldDriver(Field(host, IDC_QUESTION), *dynamic_cast<QWidget*>(host.Button(IDOK)));
     }
 
-    FakeProfile profile;
-    FakeDisplay display;
-    FakeTrayIcon tray;
-    FakeSleeper sleeper;
-    FakeClock clock;
-    FakeSoundPlayerFactory players;
-    FakeMessageBox box;
     QtDialogFactory dialogs;
     CountingEvaluator evaluations;
 };
