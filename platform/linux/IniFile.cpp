@@ -138,8 +138,10 @@ bool IniFile::Write(const std::vector<ProfileWrite>& writes) const {
     std::optional<std::string> text = ReadText(file_);
     // A file that exists but cannot be read is never overwritten: its lines would be lost.
     if (!text) return ReportFailure(file_, std::strerror(errno));
-    IniDocument document(std::move(*text));
+    IniDocument document(*text);
     if (!document.Apply(writes)) return ReportFailure(file_, "a name or a value the file format cannot hold");
+    // Values written again unchanged (the program folder at every start) cost no durable replacement.
+    if (document.Text() == *text) return true;
     const Modes modes = ModesOf(access_);
     int error = CreateFolders(FolderOf(file_), modes.folder);
     if (error == 0) error = ReplaceAtomically(file_, document.Text(), modes.file);

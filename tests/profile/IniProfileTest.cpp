@@ -132,6 +132,19 @@ TEST_F(IniProfileTest, EveryReadSeesEarlierWritesByOthers) {
     EXPECT_EQ(profile.GetProfileInt("Preferences", "Always On Top", 1), 2);
 }
 
+// A value written again unchanged (the program folder at every start) must not pay for a replacement;
+// a replacement would leave the hard link behind on the old file.
+TEST_F(IniProfileTest, AnUnchangedValueLeavesTheFileInPlace) {
+    ASSERT_TRUE(profile.WriteProfileString("Preferences", "Convert In", "12.5"));
+    const fs::path link = folder / "link";
+    fs::create_hard_link(file, link);
+    ASSERT_TRUE(profile.WriteProfileString("Preferences", "Convert In", "12.5"));
+    EXPECT_TRUE(fs::equivalent(file, link));
+    ASSERT_TRUE(profile.WriteProfileString("Preferences", "Convert In", "13"));
+    EXPECT_FALSE(fs::equivalent(file, link));
+    EXPECT_EQ(profile.GetProfileString("Preferences", "Convert In"), "13");
+}
+
 TEST(IniProfileFolders, FirstWriteCreatesAPrivateFolderAndFile) {
     TempFolder folder;
     const fs::path file = folder / "config" / "numivox" / "numivox.INI";
