@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 // Pixel geometry in the window system's coordinates; a rectangle excludes its right and bottom edges.
@@ -25,6 +26,14 @@ struct Rect {
     int Height() const { return bottom - top; }
     bool operator==(const Rect&) const = default;
 };
+
+// The window moved as little as it must to lie within area; one larger than the area keeps its left or
+// top edge on the area's.
+inline Rect MoveInto(const Rect& window, const Rect& area) {
+    const int left = std::max(area.left, std::min(window.left, area.right - window.Width()));
+    const int top = std::max(area.top, std::min(window.top, area.bottom - window.Height()));
+    return {left, top, left + window.Width(), top + window.Height()};
+}
 
 struct Colour {
     std::uint8_t red = 0;

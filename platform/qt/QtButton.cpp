@@ -7,6 +7,7 @@
 #include "platform/IDialogHost.h"
 #include "platform/qt/ButtonPainter.h"
 #include "platform/qt/Cp1252.h"
+#include "platform/qt/ResourcePaths.h"
 #include "platform/qt/WidgetPlacement.h"
 
 QtButton::QtButton(QWidget* parent, std::function<void(unsigned)> notify, std::function<void()> makeDefault)
@@ -33,7 +34,7 @@ void QtButton::Invalidate() { update(); }
 std::string QtButton::GetWindowText() const { return ToCp1252(text()); }
 
 void QtButton::LoadImageStrip(unsigned bitmapId, Size frame, Colour mask) {
-    m_frames = CutImageStrip(QImage(QStringLiteral(":/res/bitmaps/%1.png").arg(bitmapId)), frame, mask);
+    m_frames = CutImageStrip(QImage(BitmapResource(bitmapId)), frame, mask);
 }
 
 void QtButton::SetToolTip(const std::string& text) { setToolTip(ToQString(text)); }

@@ -11,6 +11,8 @@
 #include "platform/qt/QtButton.h"
 #include "platform/qt/QtEdit.h"
 #include "platform/qt/QtStatic.h"
+#include "platform/qt/ResourcePaths.h"
+#include "platform/qt/WidgetPlacement.h"
 
 namespace {
 
@@ -185,14 +187,12 @@ void QtDialogHost::SetNormalRect(const Rect& rect) {
 void QtDialogHost::CenterWindow() {
     const QScreen* screen = this->screen();
     if (!screen) return;
-    const QRect area = screen->availableGeometry();
+    const Rect area = ToRect(screen->availableGeometry());
     const Rect window = GetNormalRect();
-    const int areaRight = area.x() + area.width(), areaBottom = area.y() + area.height();
-    int left = (area.x() + areaRight) / 2 - window.Width() / 2;
-    int top = (area.y() + areaBottom) / 2 - window.Height() / 2;
-    left = std::max(static_cast<int>(area.x()), std::min(left, areaRight - window.Width()));
-    top = std::max(static_cast<int>(area.y()), std::min(top, areaBottom - window.Height()));
-    MoveTo(left, top);
+    const int left = (area.left + area.right) / 2 - window.Width() / 2;
+    const int top = (area.top + area.bottom) / 2 - window.Height() / 2;
+    const Rect centred = MoveInto({left, top, left + window.Width(), top + window.Height()}, area);
+    MoveTo(centred.left, centred.top);
 }
 
 void QtDialogHost::MoveTo(int left, int top) {
@@ -212,9 +212,7 @@ void QtDialogHost::SetTopmost(bool topmost) {
     windowHandle()->setFlags(flags);
 }
 
-void QtDialogHost::SetIcon(unsigned iconId) {
-    setWindowIcon(QIcon(QStringLiteral(":/res/icons/%1.png").arg(iconId)));
-}
+void QtDialogHost::SetIcon(unsigned iconId) { setWindowIcon(QIcon(IconResource(iconId))); }
 
 void QtDialogHost::SetTimer(unsigned id, unsigned elapseMs) {
     auto& timer = m_timers[id];

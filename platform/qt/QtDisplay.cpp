@@ -4,12 +4,11 @@
 #include <QScreen>
 #include <cmath>
 
+#include "platform/qt/WidgetPlacement.h"
+
 namespace {
 
-Rect WorkArea(const QScreen& screen) {
-    const QRect area = screen.availableGeometry();
-    return {area.x(), area.y(), area.x() + area.width(), area.y() + area.height()};
-}
+Rect WorkArea(const QScreen& screen) { return ToRect(screen.availableGeometry()); }
 
 }  // namespace
 

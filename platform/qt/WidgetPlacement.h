@@ -5,11 +5,12 @@
 
 #include "platform/Graphics.h"
 
-// A control's rectangle in its dialog's client coordinates.
-inline Rect PlacementOf(const QWidget& widget) {
-    const QRect geometry = widget.geometry();
-    return {geometry.x(), geometry.y(), geometry.x() + geometry.width(), geometry.y() + geometry.height()};
+inline Rect ToRect(const QRect& rect) {
+    return {rect.x(), rect.y(), rect.x() + rect.width(), rect.y() + rect.height()};
 }
+
+// A control's rectangle in its dialog's client coordinates.
+inline Rect PlacementOf(const QWidget& widget) { return ToRect(widget.geometry()); }
 
 inline void Place(QWidget& widget, const Rect& rect) {
     widget.setGeometry(rect.left, rect.top, std::max(0, rect.Width()), std::max(0, rect.Height()));
