@@ -47,7 +47,6 @@ public:
     virtual void SetOwnerDraw(IButtonOwnerDraw* owner) = 0;
     // Asks for a complete repaint.
     virtual void Invalidate() = 0;
-    virtual std::string GetWindowText() const = 0;
     // Cuts bitmap resource bitmapId into frames of the given size; pixels of the mask colour are transparent.
     // A bitmap that cannot be loaded leaves no frames: nothing is drawn.
     virtual void LoadImageStrip(unsigned bitmapId, Size frame, Colour mask) = 0;

@@ -31,7 +31,6 @@ void QtButton::SetOwnerDraw(IButtonOwnerDraw* owner) {
 
 void QtButton::Invalidate() { update(); }
 
-std::string QtButton::GetWindowText() const { return ToCp1252(text()); }
 
 void QtButton::LoadImageStrip(unsigned bitmapId, Size frame, Colour mask) {
     m_frames = CutImageStrip(QImage(BitmapResource(bitmapId)), frame, mask);

@@ -19,7 +19,6 @@ public:
     void SetPlacement(const Rect& rect) override;
     void SetOwnerDraw(IButtonOwnerDraw* owner) override;
     void Invalidate() override;
-    std::string GetWindowText() const override;
     void LoadImageStrip(unsigned bitmapId, Size frame, Colour mask) override;
     void SetToolTip(const std::string& text) override;
     bool TrackMouseEvent(unsigned hoverMs) override;

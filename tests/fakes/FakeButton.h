@@ -11,7 +11,6 @@ public:
     void SetPlacement(const Rect& rect) override { placement = rect; }
     void SetOwnerDraw(IButtonOwnerDraw* newOwner) override { owner = newOwner; }
     void Invalidate() override { ++invalidations; }
-    std::string GetWindowText() const override { return text; }
     void LoadImageStrip(unsigned bitmapId, Size frame, Colour mask) override {
         stripId = bitmapId;
         stripFrame = frame;
@@ -28,7 +27,6 @@ public:
     Rect placement;
     IButtonOwnerDraw* owner = nullptr;
     int invalidations = 0;
-    std::string text;
     unsigned stripId = 0;
     Size stripFrame;
     Colour stripMask;
