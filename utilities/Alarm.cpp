@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/AsciiCase.h"
 #include "utilities/AlarmTriggers.h"
 #include "utilities/SupportContact.h"
 #include "utilities/SystemTime.h"
@@ -62,13 +63,6 @@ constexpr long long kSecondsPerHour = CalendarTime::kSecondsPerHour;
 constexpr long long kSecondsPerDay = CalendarTime::kSecondsPerDay;
 
 std::string SectionName(int index) { return "Alarm" + std::to_string(index); }
-
-std::string LowerCaseAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -189,9 +183,8 @@ CAlarm::Frequency CAlarm::ReadFrequency() const {
         {"monthly", Frequency::Monthly},
         {"yearly", Frequency::Yearly},
     };
-    const std::string lowerCase = LowerCaseAscii(m_strFrequency);
     for (const auto& [text, frequency] : kFrequencies) {
-        if (lowerCase == text) return frequency;
+        if (EqualsIgnoringAsciiCase(m_strFrequency, text)) return frequency;
     }
     return Frequency::Unknown;
 }
