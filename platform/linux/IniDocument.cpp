@@ -127,14 +127,18 @@ struct Edit {
     std::string insert;
 };
 
+SectionTarget* FindSection(std::vector<SectionTarget>& sections, std::string_view name) {
+    const auto found = std::find_if(sections.begin(), sections.end(), [&](const SectionTarget& s) {
+        return EqualsIgnoringAsciiCase(s.name, name);
+    });
+    return found == sections.end() ? nullptr : &*found;
+}
+
 std::vector<SectionTarget> GroupBySection(const std::vector<ProfileWrite>& writes) {
     std::vector<SectionTarget> sections;
     for (const ProfileWrite& write : writes) {
-        auto section = std::find_if(sections.begin(), sections.end(), [&](const SectionTarget& s) {
-            return EqualsIgnoringAsciiCase(s.name, write.section);
-        });
-        if (section == sections.end())
-            section = sections.insert(sections.end(), SectionTarget{write.section, {}, {}, {}});
+        SectionTarget* section = FindSection(sections, write.section);
+        if (!section) section = &sections.emplace_back(SectionTarget{write.section, {}, {}, {}});
         if (KeyTarget* key = section->Find(write.key)) {
             key->write = &write;  // a later write of the same key wins, in the place of the first
             continue;
@@ -154,10 +158,8 @@ void LocateTargets(std::string_view text, std::vector<SectionTarget>& sections) 
         const std::string_view content = reader.Content(line);
         const ParsedLine parsed = ParseLine(content);
         if (parsed.kind == LineKind::Header) {
-            auto match = std::find_if(sections.begin(), sections.end(), [&](const SectionTarget& s) {
-                return EqualsIgnoringAsciiCase(s.name, parsed.name);
-            });
-            current = match != sections.end() && !match->insertAt ? &*match : nullptr;
+            SectionTarget* match = FindSection(sections, parsed.name);
+            current = match && !match->insertAt ? match : nullptr;
             if (current) current->insertAt = line.end;
             continue;
         }
