@@ -81,7 +81,7 @@ private:
     std::size_t ReadOperator(int index) {
         // Besides the start of the text and a preceding operator, an operator right after "(" has no
         // left operand either: 2(-3) must not read as 2 minus 3.
-        if (IsEmpty() || previousWasOperator_ || afterOpenBracket_) Append("0");
+        if (previousWasOperator_ || afterOpenBracket_) Append("0");
         const int precedence = g_operators[index].precedence;
         while (!stack_.empty() && stack_.back().precedence >= precedence) PopToPostfix();
         Push(index);
@@ -109,8 +109,6 @@ private:
         stack_.pop_back();
     }
 
-    bool IsEmpty() const { return end_ == postfix_.data(); }
-
     // Tokens are mostly a few characters long, too short to be worth a call to memcpy.
     void Append(std::string_view token) {
         *end_++ = ' ';
@@ -118,9 +116,9 @@ private:
     }
 
     std::string& postfix_;
-    char* end_;                      // the end of what has been written
-    std::vector<StackEntry> stack_;  // operators and "("; the top is the back
-    bool previousWasOperator_ = false;
+    char* end_;                        // the end of what has been written
+    std::vector<StackEntry> stack_;    // operators and "("; the top is the back
+    bool previousWasOperator_ = true;  // the start of the text has no left operand either
     bool afterOpenBracket_ = false;
 };
 

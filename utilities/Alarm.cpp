@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/AsciiCase.h"
 #include "utilities/AlarmTriggers.h"
 #include "utilities/SupportContact.h"
 #include "utilities/SystemTime.h"
@@ -63,13 +64,6 @@ constexpr long long kSecondsPerDay = CalendarTime::kSecondsPerDay;
 
 std::string SectionName(int index) { return "Alarm" + std::to_string(index); }
 
-std::string LowerCaseAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
 }  // namespace
 
 CAlarm::CAlarm(const AlarmServices& services)
@@ -105,11 +99,11 @@ void CAlarm::SaveAlarmTime(int nIndex) {
     m_pProfile->WriteProfileString(SectionName(nIndex), "Alarm Time", m_strAlarmTime);
 }
 
-int CAlarm::GetDay() const { return ReadTimeTextAtFixedPositions(m_strAlarmTime).day; }
-int CAlarm::GetMinute() const { return ReadTimeTextAtFixedPositions(m_strAlarmTime).minute; }
-int CAlarm::GetMonth() const { return ReadTimeTextAtFixedPositions(m_strAlarmTime).month; }
-int CAlarm::GetSecond() const { return ReadTimeTextAtFixedPositions(m_strAlarmTime).second; }
-int CAlarm::GetYear() const { return ReadTimeTextAtFixedPositions(m_strAlarmTime).year; }
+int CAlarm::GetDay() const { return StoredFields().day; }
+int CAlarm::GetMinute() const { return StoredFields().minute; }
+int CAlarm::GetMonth() const { return StoredFields().month; }
+int CAlarm::GetSecond() const { return StoredFields().second; }
+int CAlarm::GetYear() const { return StoredFields().year; }
 
 bool CAlarm::IsBefore(const std::string& strOther) const { return Time() < CalendarTime::FromText(strOther); }
 
@@ -163,6 +157,8 @@ std::string CAlarm::GetCountdownText(bool bNumeric) const {
     return text;
 }
 
+TimeTextFields CAlarm::StoredFields() const { return ReadTimeTextAtFixedPositions(m_strAlarmTime); }
+
 CalendarTime CAlarm::Time() const { return CalendarTime::FromText(m_strAlarmTime); }
 
 CalendarTime CAlarm::UtcNow() const { return CalendarTimeFromSystemTime(m_pTimeSource->GetSystemTime()); }
@@ -189,20 +185,20 @@ CAlarm::Frequency CAlarm::ReadFrequency() const {
         {"monthly", Frequency::Monthly},
         {"yearly", Frequency::Yearly},
     };
-    const std::string lowerCase = LowerCaseAscii(m_strFrequency);
     for (const auto& [text, frequency] : kFrequencies) {
-        if (lowerCase == text) return frequency;
+        if (EqualsIgnoringAsciiCase(m_strFrequency, text)) return frequency;
     }
     return Frequency::Unknown;
 }
 
 CalendarTime CAlarm::NextIntradayTrigger(Frequency frequency, CalendarTime now) const {
+    const TimeTextFields stored = StoredFields();
     const TimeTextFields today = now.Fields();
-    const CalendarTime thisHour =
-        CalendarTime::FromFields({today.hour, GetMinute(), GetSecond(), today.day, today.month, today.year});
+    const CalendarTime thisHour = CalendarTime::FromFields(
+        {today.hour, stored.minute, stored.second, today.day, today.month, today.year});
     switch (frequency) {
         case Frequency::EveryMinute: {
-            const TimeTextFields thisMinute{today.hour, today.minute, GetSecond(),
+            const TimeTextFields thisMinute{today.hour, today.minute, stored.second,
                                             today.day,  today.month,  today.year};
             return NextRepeat(CalendarTime::FromFields(thisMinute), now, kSecondsPerMinute);
         }
@@ -218,7 +214,8 @@ CalendarTime CAlarm::NextIntradayTrigger(Frequency frequency, CalendarTime now) 
 
 // Nothing for a weekly alarm whose stored date has no weekday: it is left as it is.
 std::optional<CalendarTime> CAlarm::NextDayTrigger(Frequency frequency, CalendarTime now) const {
-    const int weekday = GetWeekday(GetMonth(), GetDay(), GetYear());
+    const TimeTextFields stored = StoredFields();
+    const int weekday = GetWeekday(stored.month, stored.day, stored.year);
     if (frequency == Frequency::Weekly && weekday < 0) return std::nullopt;
     CalendarTime time = Time();
     if (m_bAlarmOnStartup) {
@@ -226,7 +223,7 @@ std::optional<CalendarTime> CAlarm::NextDayTrigger(Frequency frequency, Calendar
         // ring at once.
         const TimeTextFields start = now.Fields();
         time = CalendarTime::FromFields(
-            {start.hour, start.minute, start.second, GetDay(), GetMonth(), GetYear()});
+            {start.hour, start.minute, start.second, stored.day, stored.month, stored.year});
         now = now.AddSeconds(kSecondsPerMinute);
     }
     switch (frequency) {
@@ -235,9 +232,9 @@ std::optional<CalendarTime> CAlarm::NextDayTrigger(Frequency frequency, Calendar
         case Frequency::Weekly:
             return NextOnWeekday(time, now, weekday);
         case Frequency::Monthly:
-            return NextMonthlyOnDay(time, now, GetDay());
+            return NextMonthlyOnDay(time, now, stored.day);
         default:
-            return NextYearlyOnDay(time, now, GetMonth(), GetDay());
+            return NextYearlyOnDay(time, now, stored.month, stored.day);
     }
 }
 

@@ -108,6 +108,8 @@ private:
         Unknown,
     };
 
+    // The fields at their places in the time text, read once for a computation that needs several.
+    TimeTextFields StoredFields() const;
     CalendarTime Time() const;
     CalendarTime UtcNow() const;
     void SetTime(CalendarTime time);

@@ -79,7 +79,10 @@ TimeTextFields CalendarTime::Fields() const {
     const int year = YearOfDay(days);
     long long dayOfYear = days - DaysBeforeYear(year);
     int month = 1;
-    while (dayOfYear >= GetDaysInMonth(month, year)) dayOfYear -= GetDaysInMonth(month++, year);
+    for (int length = GetDaysInMonth(month, year); dayOfYear >= length;
+         length = GetDaysInMonth(++month, year)) {
+        dayOfYear -= length;
+    }
     return {static_cast<int>(secondOfDay / kSecondsPerHour),
             static_cast<int>(secondOfDay / kSecondsPerMinute % 60),
             static_cast<int>(secondOfDay % 60),

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/AsciiCase.h"
+
 namespace {
 
 constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -79,11 +81,9 @@ char* NewBlock(std::optional<size_t> size, int& error) {
     return block;
 }
 
-char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 bool StartsWithNoCase(const char* text, const char* prefix) {
     for (; *prefix != '\0'; ++text, ++prefix) {
-        if (UpperAscii(*text) != UpperAscii(*prefix)) return false;
+        if (LowerAscii(*text) != LowerAscii(*prefix)) return false;
     }
     return true;
 }
@@ -259,11 +259,11 @@ std::optional<EncodedWord> FindFirstEncodedWord(const char* header) {
 BlockPtr DecodeWordText(const EncodedWord& word, size_t& written) {
     int ignoredError = 0;
     if (word.text.empty()) return nullptr;
-    switch (UpperAscii(word.encoding)) {
-        case 'Q':
+    switch (LowerAscii(word.encoding)) {
+        case 'q':
             return BlockPtr(
                 DecodeQuotedPrintableBlock(word.text.data(), word.text.size(), true, written, ignoredError));
-        case 'B':
+        case 'b':
             return BlockPtr(DecodeBase64Block(word.text.data(), word.text.size(), written, ignoredError));
         default:
             return nullptr;

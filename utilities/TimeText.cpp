@@ -15,8 +15,8 @@ struct FieldPlace {
 };
 constexpr FieldPlace kHour{0, 2}, kMinute{3, 2}, kSecond{6, 2}, kDay{9, 2}, kMonth{12, 2}, kYear{15, 4};
 
-}  // namespace
-
+// Reads a number as atoi does (blanks, a sign, digits up to the first other character; 0 without
+// digits), except that a number beyond the int range stops at its nearest end.
 int ReadTimeTextNumber(std::string_view piece) {
     std::size_t at = 0;
     while (at < piece.size() && IsBlank(piece[at])) ++at;
@@ -30,13 +30,13 @@ int ReadTimeTextNumber(std::string_view piece) {
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-int ReadTimeTextPiece(std::string_view text, std::size_t position, std::size_t length) {
-    if (position >= text.size()) return 0;
-    return ReadTimeTextNumber(text.substr(position, length));
-}
+}  // namespace
 
 TimeTextFields ReadTimeTextAtFixedPositions(std::string_view text) {
-    auto read = [text](FieldPlace place) { return ReadTimeTextPiece(text, place.position, place.length); };
+    auto read = [text](FieldPlace place) {
+        return place.position < text.size() ? ReadTimeTextNumber(text.substr(place.position, place.length))
+                                            : 0;
+    };
     return {read(kHour), read(kMinute), read(kSecond), read(kDay), read(kMonth), read(kYear)};
 }
 

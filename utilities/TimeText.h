@@ -13,14 +13,11 @@ struct TimeTextFields {
     int year;
 };
 
-// Reads a number as atoi does (blanks, a sign, digits up to the first other character; 0 without
-// digits), except that a number beyond the int range stops at its nearest end.
-int ReadTimeTextNumber(std::string_view piece);
+// Both readers read each number as atoi does (blanks, a sign, digits up to the first other character; 0
+// without digits), except that a number beyond the int range stops at its nearest end.
 
-// The number in the given characters of the text; a shorter text gives what is there, possibly nothing.
-int ReadTimeTextPiece(std::string_view text, std::size_t position, std::size_t length);
-
-// Reads each field at its place in the 19-character text.
+// Reads each field at its place in the 19-character text; a shorter text gives what is there of a field,
+// 0 for one it lacks altogether.
 TimeTextFields ReadTimeTextAtFixedPositions(std::string_view text);
 
 // Reads the six numbers one after another, each from what follows the previous ":", whatever their

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/AsciiCase.h"
+
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
@@ -16,18 +18,11 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // The name as it compares: ASCII letters in lower case.
 std::string Folded(std::string_view name) {
     std::string folded(name);
     std::transform(folded.begin(), folded.end(), folded.begin(), LowerAscii);
     return folded;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
 std::string_view Unquote(std::string_view value) {
@@ -132,13 +127,18 @@ struct Edit {
     std::string insert;
 };
 
+SectionTarget* FindSection(std::vector<SectionTarget>& sections, std::string_view name) {
+    const auto found = std::find_if(sections.begin(), sections.end(), [&](const SectionTarget& s) {
+        return EqualsIgnoringAsciiCase(s.name, name);
+    });
+    return found == sections.end() ? nullptr : &*found;
+}
+
 std::vector<SectionTarget> GroupBySection(const std::vector<ProfileWrite>& writes) {
     std::vector<SectionTarget> sections;
     for (const ProfileWrite& write : writes) {
-        auto section = std::find_if(sections.begin(), sections.end(),
-                                    [&](const SectionTarget& s) { return SameName(s.name, write.section); });
-        if (section == sections.end())
-            section = sections.insert(sections.end(), SectionTarget{write.section, {}, {}, {}});
+        SectionTarget* section = FindSection(sections, write.section);
+        if (!section) section = &sections.emplace_back(SectionTarget{write.section, {}, {}, {}});
         if (KeyTarget* key = section->Find(write.key)) {
             key->write = &write;  // a later write of the same key wins, in the place of the first
             continue;
@@ -158,9 +158,8 @@ void LocateTargets(std::string_view text, std::vector<SectionTarget>& sections) 
         const std::string_view content = reader.Content(line);
         const ParsedLine parsed = ParseLine(content);
         if (parsed.kind == LineKind::Header) {
-            auto match = std::find_if(sections.begin(), sections.end(),
-                                      [&](const SectionTarget& s) { return SameName(s.name, parsed.name); });
-            current = match != sections.end() && !match->insertAt ? &*match : nullptr;
+            SectionTarget* match = FindSection(sections, parsed.name);
+            current = match && !match->insertAt ? match : nullptr;
             if (current) current->insertAt = line.end;
             continue;
         }
@@ -227,8 +226,8 @@ std::optional<std::string> IniDocument::Find(std::string_view section, std::stri
         const ParsedLine parsed = ParseLine(reader.Content(line));
         if (parsed.kind == LineKind::Header) {
             if (sectionSeen) return std::nullopt;  // only the first block of a section counts
-            inSection = sectionSeen = SameName(parsed.name, section);
-        } else if (inSection && parsed.kind == LineKind::Value && SameName(parsed.name, key)) {
+            inSection = sectionSeen = EqualsIgnoringAsciiCase(parsed.name, section);
+        } else if (inSection && parsed.kind == LineKind::Value && EqualsIgnoringAsciiCase(parsed.name, key)) {
             return std::string(ReadValue(parsed.rawValue));
         }
     }
