@@ -1,6 +1,7 @@
 #include "app/NumivoxApp.h"
 
 #include "app/NumivoxDlg.h"
+#include "platform/AsciiCase.h"
 
 std::string g_strProgramFolder;
 bool g_bInstallRun = false;
@@ -10,12 +11,6 @@ namespace {
 constexpr char kAlreadyRunningText[] =
     "Numivox is already running.\n"
     "Please left-click your mouse on the Numivox icon in the system tray to view the main window";
-
-std::string AsciiLower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 }  // namespace
 
@@ -53,7 +48,7 @@ void CNumivoxApp::RecordProgramFolder() {
     const std::string folder =
         lastSlash == std::string::npos ? std::string() : executable.substr(0, lastSlash);
     m_services.keyStore.SetStringValue(KeyRoot::LocalMachine, "SOFTWARE\\Numivox", "Path",
-                                       AsciiLower(folder));
+                                       LowerAscii(folder));
     g_strProgramFolder = folder + '/';
     m_services.process.SetCurrentDirectory(g_strProgramFolder);
 }

@@ -1,8 +1,8 @@
 #include "platform/linux/FileKeyStore.h"
 
-#include <cstdlib>
 #include <utility>
 
+#include "platform/linux/Environment.h"
 #include "platform/linux/ProfileLocation.h"
 
 namespace {
@@ -31,8 +31,8 @@ const IniFile& FileKeyStore::FileOf(KeyRoot root) const {
 }
 
 KeyStoreFiles DefaultKeyStoreFiles(const std::filesystem::path& executable) {
-    const char* machine = std::getenv("NUMIVOX_MACHINE_KEYS");
-    return {machine != nullptr && *machine != '\0' ? std::filesystem::path(machine)
-                                                   : std::filesystem::path("/etc/xdg/numivox/registry.ini"),
+    const char* machine = NonEmptyEnvironment("NUMIVOX_MACHINE_KEYS");
+    return {machine != nullptr ? std::filesystem::path(machine)
+                               : std::filesystem::path("/etc/xdg/numivox/registry.ini"),
             DefaultProfilePath(executable).parent_path() / "registry.ini"};
 }

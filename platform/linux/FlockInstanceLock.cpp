@@ -5,14 +5,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <system_error>
+
+#include "platform/linux/Environment.h"
 
 namespace {
 
 std::filesystem::path EnvironmentFolder(const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value ? std::filesystem::path(value) : std::filesystem::path();
+    const char* value = NonEmptyEnvironment(name);
+    return value ? std::filesystem::path(value) : std::filesystem::path();
 }
 
 }  // namespace

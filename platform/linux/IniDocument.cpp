@@ -18,13 +18,6 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-// The name as it compares: ASCII letters in lower case.
-std::string Folded(std::string_view name) {
-    std::string folded(name);
-    std::transform(folded.begin(), folded.end(), folded.begin(), LowerAscii);
-    return folded;
-}
-
 std::string_view Unquote(std::string_view value) {
     const bool quoted =
         value.size() >= 2 && value.front() == value.back() && (value.front() == '"' || value.front() == '\'');
@@ -116,7 +109,7 @@ struct SectionTarget {
     std::optional<std::size_t> insertAt;  // past the block's last non-blank line; nothing: no such section
 
     KeyTarget* Find(std::string_view key) {
-        const auto found = keyAt.find(Folded(key));
+        const auto found = keyAt.find(LowerAscii(key));
         return found == keyAt.end() ? nullptr : &keys[found->second];
     }
 };
@@ -143,7 +136,7 @@ std::vector<SectionTarget> GroupBySection(const std::vector<ProfileWrite>& write
             key->write = &write;  // a later write of the same key wins, in the place of the first
             continue;
         }
-        section->keyAt.emplace(Folded(write.key), section->keys.size());
+        section->keyAt.emplace(LowerAscii(write.key), section->keys.size());
         section->keys.push_back({&write, {}});
     }
     return sections;

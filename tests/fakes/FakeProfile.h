@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/AsciiCase.h"
 #include "platform/IProfile.h"
 
 // An in-memory profile that counts writes; names are matched without regard to case as in the file.
@@ -38,8 +39,6 @@ public:
     int writeCount = 0;
 
     static std::string Name(const std::string& section, const std::string& key) {
-        std::string name = section + "/" + key;
-        for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        return name;
+        return LowerAscii(section + "/" + key);
     }
 };
