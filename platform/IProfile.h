@@ -24,6 +24,10 @@ public:
     // The stored text, whole, or defaultValue when the key is missing.
     virtual std::string GetProfileString(const std::string& section, const std::string& key,
                                          const std::string& defaultValue = {}) const = 0;
+    // The stored texts of several keys of one section, read together from one state of the file; a missing
+    // key gives the empty text.
+    virtual std::vector<std::string> GetProfileStrings(const std::string& section,
+                                                       const std::vector<std::string>& keys) const = 0;
     virtual bool WriteProfileString(const std::string& section, const std::string& key,
                                     const std::string& value) = 0;
     // Applies every write in one replacement of the file: all of them land, or none. A later write of the

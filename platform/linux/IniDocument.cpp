@@ -211,6 +211,14 @@ std::string Splice(std::string_view text, const std::vector<Edit>& edits, std::s
 IniDocument::IniDocument(std::string text) : text_(std::move(text)) {}
 
 std::optional<std::string> IniDocument::Find(std::string_view section, std::string_view key) const {
+    return Find(section, std::vector<std::string>{std::string(key)}).front();
+}
+
+std::vector<std::optional<std::string>> IniDocument::Find(std::string_view section,
+                                                          const std::vector<std::string>& keys) const {
+    std::unordered_multimap<std::string, std::size_t> wanted;  // folded key name -> index in keys
+    for (std::size_t i = 0; i < keys.size(); ++i) wanted.emplace(LowerAscii(keys[i]), i);
+    std::vector<std::optional<std::string>> values(keys.size());
     LineReader reader(text_);
     bool inSection = false;
     bool sectionSeen = false;
@@ -218,13 +226,18 @@ std::optional<std::string> IniDocument::Find(std::string_view section, std::stri
     while (reader.Next(line)) {
         const ParsedLine parsed = ParseLine(reader.Content(line));
         if (parsed.kind == LineKind::Header) {
-            if (sectionSeen) return std::nullopt;  // only the first block of a section counts
+            if (sectionSeen) break;  // only the first block of a section counts
             inSection = sectionSeen = EqualsIgnoringAsciiCase(parsed.name, section);
-        } else if (inSection && parsed.kind == LineKind::Value && EqualsIgnoringAsciiCase(parsed.name, key)) {
-            return std::string(ReadValue(parsed.rawValue));
+            continue;
+        }
+        if (!inSection || parsed.kind != LineKind::Value) continue;
+        const auto [first, last] = wanted.equal_range(LowerAscii(parsed.name));
+        for (auto found = first; found != last; ++found) {
+            std::optional<std::string>& value = values[found->second];
+            if (!value) value = std::string(ReadValue(parsed.rawValue));  // the first of duplicate keys wins
         }
     }
-    return std::nullopt;
+    return values;
 }
 
 bool IniDocument::Apply(const std::vector<ProfileWrite>& writes) {

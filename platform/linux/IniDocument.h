@@ -26,6 +26,9 @@ public:
 
     // The value of the key, whole, or nothing when the section or the key is missing.
     std::optional<std::string> Find(std::string_view section, std::string_view key) const;
+    // The values of several keys of one section, found in one pass over the text.
+    std::vector<std::optional<std::string>> Find(std::string_view section,
+                                                 const std::vector<std::string>& keys) const;
 
     // Applies the writes in their order as one edit; false, with the text unchanged, when one of them
     // cannot be stored (see CanStore).

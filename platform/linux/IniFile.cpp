@@ -133,6 +133,13 @@ std::optional<std::string> IniFile::Read(std::string_view section, std::string_v
     return IniDocument(std::move(*text)).Find(section, key);
 }
 
+std::vector<std::optional<std::string>> IniFile::Read(std::string_view section,
+                                                      const std::vector<std::string>& keys) const {
+    std::optional<std::string> text = ReadText(file_);
+    if (!text) return std::vector<std::optional<std::string>>(keys.size());
+    return IniDocument(std::move(*text)).Find(section, keys);
+}
+
 bool IniFile::Write(const std::vector<ProfileWrite>& writes) const {
     if (writes.empty()) return true;
     std::optional<std::string> text = ReadText(file_);

@@ -23,6 +23,9 @@ public:
 
     // The value, or nothing when the file, the section or the key is missing or the file cannot be read.
     std::optional<std::string> Read(std::string_view section, std::string_view key) const;
+    // The values of several keys of one section, from one reading of the file.
+    std::vector<std::optional<std::string>> Read(std::string_view section,
+                                                 const std::vector<std::string>& keys) const;
 
     // Applies the writes to the file's current text and replaces the file once; missing folders are created.
     // On failure the file is left as it was and the result is false; one line goes to stderr, except when an

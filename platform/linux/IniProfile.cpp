@@ -46,6 +46,14 @@ std::string IniProfile::GetProfileString(const std::string& section, const std::
     return file_.Read(section, key).value_or(defaultValue);
 }
 
+std::vector<std::string> IniProfile::GetProfileStrings(const std::string& section,
+                                                       const std::vector<std::string>& keys) const {
+    std::vector<std::string> values;
+    values.reserve(keys.size());
+    for (std::optional<std::string>& value : file_.Read(section, keys)) values.push_back(value.value_or(""));
+    return values;
+}
+
 bool IniProfile::WriteProfileString(const std::string& section, const std::string& key,
                                     const std::string& value) {
     return WriteProfileStrings({{section, key, value}});

@@ -17,6 +17,8 @@ public:
     bool WriteProfileInt(const std::string& section, const std::string& key, int value) override;
     std::string GetProfileString(const std::string& section, const std::string& key,
                                  const std::string& defaultValue = {}) const override;
+    std::vector<std::string> GetProfileStrings(const std::string& section,
+                                               const std::vector<std::string>& keys) const override;
     bool WriteProfileString(const std::string& section, const std::string& key,
                             const std::string& value) override;
     bool WriteProfileStrings(const std::vector<ProfileWrite>& writes) override;

@@ -22,6 +22,12 @@ public:
         auto found = values.find(Name(section, key));
         return found == values.end() ? defaultValue : found->second;
     }
+    std::vector<std::string> GetProfileStrings(const std::string& section,
+                                               const std::vector<std::string>& keys) const override {
+        std::vector<std::string> texts;
+        for (const std::string& key : keys) texts.push_back(GetProfileString(section, key));
+        return texts;
+    }
     bool WriteProfileString(const std::string& section, const std::string& key,
                             const std::string& value) override {
         ++writeCount;

@@ -5,6 +5,7 @@
 #include <climits>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/linux/IniProfile.h"
 #include "profile/TempFolder.h"
@@ -121,6 +122,18 @@ TEST_F(IniProfileTest, ValuesOfAnyLengthComeBackWhole) {
         ASSERT_TRUE(profile.WriteProfileString("Preferences", "Convert In", value));
         EXPECT_EQ(profile.GetProfileString("Preferences", "Convert In", "1"), value) << length;
     }
+}
+
+TEST_F(IniProfileTest, SeveralKeysReadTogetherAsEachAlone) {
+    const std::vector<std::string> keys = {"Entry 0", "ENTRY 1", "Entry 2", "Entry 3"};
+    EXPECT_EQ(profile.GetProfileStrings("History Entries", keys), std::vector<std::string>(4));  // no file
+    folder.Write(file.filename(),
+                 "[history entries]\r\nentry 1=1+2\r\nEntry 3= 2x3 \r\n[Other]\r\nEntry 0=x\r\n");
+    EXPECT_EQ(profile.GetProfileStrings("History Entries", keys),
+              (std::vector<std::string>{"", "1+2", "", "2x3"}));
+    for (const std::string& key : keys)
+        EXPECT_EQ(profile.GetProfileString("History Entries", key),
+                  profile.GetProfileStrings("History Entries", {key})[0]);
 }
 
 TEST_F(IniProfileTest, EveryReadSeesEarlierWritesByOthers) {
