@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -20,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/profile/TempFolder.h"
 #include "utilities/MimeCodec.h"
 
 extern char** environ;
@@ -52,7 +52,7 @@ bool RunFiltered(std::vector<const char*> argv, const std::string& input) {
 struct Data {
     std::vector<unsigned char> bytes;
     std::string ourText;
-    std::filesystem::path folder;
+    TempFolder folder;
     std::string bytesFile;
     std::string coreutilsTextFile;
 
@@ -62,8 +62,6 @@ struct Data {
         CMimeCodec codec;
         std::unique_ptr<char, FreeBlock> text(codec.Base64Encode(bytes.data(), kDataSize));
         ourText = text.get();
-        char folderTemplate[] = "/tmp/numivox-base64-XXXXXX";
-        folder = mkdtemp(folderTemplate);
         bytesFile = folder / "data.bin";
         coreutilsTextFile = folder / "data.b64";
         std::ofstream(bytesFile, std::ios::binary)
@@ -71,7 +69,6 @@ struct Data {
         const std::string encode = "base64 < '" + bytesFile + "' > '" + coreutilsTextFile + "'";
         if (std::system(encode.c_str()) != 0) std::fprintf(stderr, "coreutils base64 failed\n");
     }
-    ~Data() { std::filesystem::remove_all(folder); }
 };
 
 const Data& TheData() {

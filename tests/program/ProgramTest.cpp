@@ -8,6 +8,7 @@
 #include "platform/linux/IniProfile.h"
 #include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
+#include "tests/profile/TempFolder.h"
 #include "tests/program/X11Harness.h"
 
 namespace {
@@ -21,15 +22,11 @@ constexpr auto kPatience = 30s;
 
 class ProgramTest : public testing::Test {
 protected:
-    ProgramTest() : m_folder(MakeTemporaryFolder()), m_x(m_server.Display()) {
+    ProgramTest() : m_folder(m_temp.Path()), m_x(m_server.Display()) {
         fs::create_directories(m_folder / "config");
         fs::create_directories(m_folder / "runtime");
         fs::permissions(m_folder / "runtime", fs::perms::owner_all);
         fs::create_directories(NUMIVOX_ARTIFACTS);
-    }
-    ~ProgramTest() override {
-        std::error_code ignored;
-        fs::remove_all(m_folder, ignored);
     }
 
     void StorePreference(const std::string& key, int value) {
@@ -112,12 +109,7 @@ protected:
     }
 
 private:
-    static fs::path MakeTemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "numivox-program-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        return pattern;
-    }
-
+    TempFolder m_temp;
     fs::path m_folder;
     XServer m_server;
     XConnection m_x;

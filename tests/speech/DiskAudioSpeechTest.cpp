@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "AudioAnalysis.h"
-#include "ScopedEnv.h"
 #include "fakes/FakeMessageBox.h"
 #include "fakes/FakeTimers.h"
 #include "fakes/RecordingSoundPlayers.h"
 #include "platform/linux/MonotonicClock.h"
 #include "platform/linux/SdlSoundPlayerFactory.h"
+#include "profile/EnvironmentOverride.h"
 #include "speech/SoundTokens.h"
 #include "speech/SpeechOutput.h"
 
@@ -79,8 +79,8 @@ struct Recording {
 
 // Speaks text with 10 ms ticks in real time and returns what the device wrote.
 Recording SpeakIntoFile(const std::string& text, const std::string& file) {
-    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-    ScopedEnv output("SDL_DISKAUDIOFILE", file);
+    const EnvironmentOverride driver("SDL_AUDIODRIVER", "disk");
+    const EnvironmentOverride output("SDL_DISKAUDIOFILE", file);
     Recording recording;
     {
         MonotonicClock clock;

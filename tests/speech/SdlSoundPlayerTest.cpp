@@ -5,12 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "AudioAnalysis.h"
-#include "ScopedEnv.h"
 #include "platform/linux/SdlSoundPlayerFactory.h"
+#include "profile/EnvironmentOverride.h"
 #include "speech/SoundTokens.h"
 
 namespace {
@@ -40,7 +41,7 @@ TEST(ClipsTest, EveryTokenHasAMonoClipTrimmedOfSilenceAtTheSameLoudness) {
 
 class SdlSoundPlayerTest : public testing::Test {
 protected:
-    ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
+    const EnvironmentOverride driver{"SDL_AUDIODRIVER", "dummy"};
 };
 
 TEST_F(SdlSoundPlayerTest, PlaysEveryClipAtOnceWithoutCuttingAnyOff) {
@@ -69,14 +70,14 @@ TEST_F(SdlSoundPlayerTest, LeavesTheSignalsThatEndTheProgramAlone) {
 }
 
 TEST_F(SdlSoundPlayerTest, CannotPlayWithoutASoundDeviceButUsesOneThatAppearsLater) {
-    driver.Set("no-such-driver");
+    std::optional<EnvironmentOverride> noDevice(std::in_place, "SDL_AUDIODRIVER", "no-such-driver");
     SdlSoundPlayerFactory players;
     auto player = players.Open(ClipPath(SOUND_EQUALS));
     EXPECT_FALSE(player->CanPlay());
     EXPECT_GT(player->LengthMs(), 0u) << "the file itself was read";
     player->Play();
 
-    driver.Set("dummy");
+    noDevice.reset();
     EXPECT_TRUE(players.Open(ClipPath(SOUND_EQUALS))->CanPlay());
 }
 
