@@ -13,12 +13,12 @@
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/mime/MimeBlocks.h"
 #include "tests/profile/TempFolder.h"
 #include "utilities/MimeCodec.h"
 
@@ -27,10 +27,6 @@ extern char** environ;
 namespace {
 
 constexpr int kDataSize = 10'000'000;
-
-struct FreeBlock {
-    void operator()(void* block) const { std::free(block); }
-};
 
 // Runs a program with stdin from a file and stdout to /dev/null; true when it exits with 0.
 bool RunFiltered(std::vector<const char*> argv, const std::string& input) {
@@ -60,7 +56,7 @@ struct Data {
         std::mt19937 random(76);
         for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(random());
         CMimeCodec codec;
-        std::unique_ptr<char, FreeBlock> text(codec.Base64Encode(bytes.data(), kDataSize));
+        Block<char> text(codec.Base64Encode(bytes.data(), kDataSize));
         ourText = text.get();
         bytesFile = folder / "data.bin";
         coreutilsTextFile = folder / "data.b64";
@@ -80,7 +76,7 @@ void NumivoxEncode(benchmark::State& state) {
     const Data& data = TheData();
     for (auto _ : state) {
         CMimeCodec codec;
-        std::unique_ptr<char, FreeBlock> text(codec.Base64Encode(data.bytes.data(), kDataSize));
+        Block<char> text(codec.Base64Encode(data.bytes.data(), kDataSize));
         benchmark::DoNotOptimize(text.get());
     }
     state.SetBytesProcessed(state.iterations() * kDataSize);
@@ -91,7 +87,7 @@ void NumivoxDecode(benchmark::State& state) {
     for (auto _ : state) {
         CMimeCodec codec;
         int length = static_cast<int>(data.ourText.size());
-        std::unique_ptr<unsigned char, FreeBlock> bytes(codec.Base64Decode(data.ourText.c_str(), &length));
+        Block<unsigned char> bytes(codec.Base64Decode(data.ourText.c_str(), &length));
         benchmark::DoNotOptimize(bytes.get());
         if (length != kDataSize || codec.m_bError != 0) state.SkipWithError("decoding failed");
     }
