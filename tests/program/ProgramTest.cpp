@@ -20,6 +20,12 @@ namespace fs = std::filesystem;
 // Long enough for a loaded machine and the sanitizer build.
 constexpr auto kPatience = 30s;
 
+testing::AssertionResult EndsWithExitCodeZero(Process& program) {
+    if (!program.WaitForExit(kPatience)) return testing::AssertionFailure() << "the program is still running";
+    if (program.ExitCode() != 0) return testing::AssertionFailure() << "exit code " << program.ExitCode();
+    return testing::AssertionSuccess();
+}
+
 class ProgramTest : public testing::Test {
 protected:
     ProgramTest() : m_folder(m_temp.Path()), m_x(m_server.Display()) {
@@ -126,8 +132,7 @@ TEST_F(ProgramTest, WithoutTheTrayTheWindowAppearsAtItsSizeAndClosingItEndsThePr
     Screenshot("numivox-window.png");
 
     X().RequestClose(window->id);
-    ASSERT_TRUE(program->WaitForExit(kPatience));
-    EXPECT_EQ(program->ExitCode(), 0);
+    ASSERT_TRUE(EndsWithExitCodeZero(*program));
 }
 
 TEST_F(ProgramTest, KeysThenEnterAnswerAndRecordTheQuestion) {
@@ -146,8 +151,7 @@ TEST_F(ProgramTest, KeysThenEnterAnswerAndRecordTheQuestion) {
     Screenshot("numivox-answered.png");
 
     X().RequestClose(window->id);
-    ASSERT_TRUE(program->WaitForExit(kPatience));
-    EXPECT_EQ(program->ExitCode(), 0);
+    ASSERT_TRUE(EndsWithExitCodeZero(*program));
 }
 
 TEST_F(ProgramTest, SecondStartSaysAlreadyRunningAndEnds) {
@@ -159,16 +163,14 @@ TEST_F(ProgramTest, SecondStartSaysAlreadyRunningAndEnds) {
     const auto box = WaitForWindow("Already Running");
     ASSERT_TRUE(box);
     X().RequestClose(box->id);
-    ASSERT_TRUE(second->WaitForExit(kPatience));
-    EXPECT_EQ(second->ExitCode(), 0);
+    ASSERT_TRUE(EndsWithExitCodeZero(*second));
     EXPECT_TRUE(first->Running());
 }
 
 TEST_F(ProgramTest, StartupWithoutTheTrayEndsAtOnceWritingNothing) {
     StorePreference("Close To Tray Icon", 0);
     auto program = Start({"-startup"});
-    ASSERT_TRUE(program->WaitForExit(kPatience));
-    EXPECT_EQ(program->ExitCode(), 0);
+    ASSERT_TRUE(EndsWithExitCodeZero(*program));
     EXPECT_FALSE(fs::exists(MachineKeys()));
 }
 
