@@ -23,6 +23,7 @@
 #include "platform/linux/MonotonicClock.h"
 #include "platform/linux/SdlSoundPlayerFactory.h"
 #include "profile/EnvironmentOverride.h"
+#include "profile/TempFolder.h"
 #include "speech/SoundTokens.h"
 #include "speech/SpeechOutput.h"
 
@@ -134,7 +135,8 @@ bool IsSilent(const MonoSound& sound, std::size_t begin, std::size_t end) {
 }
 
 TEST(DiskAudioSpeechTest, SpeaksEachCharacterAsItsOwnClipWithAPauseOf100MsBetween) {
-    const std::string file = testing::TempDir() + "numivox-speech.raw";
+    const TempFolder folder;  // not a fixed name: other runs of this test may be writing theirs
+    const std::string file = (folder / "numivox-speech.raw").string();
     Recording recording = SpeakIntoFile("=12", file);
     for (int attempt = 1; attempt < kAttempts && !recording.AudioKeptUp(); ++attempt) {
         recording = SpeakIntoFile("=12", file);
