@@ -1,7 +1,7 @@
 // One keystroke in a question at the field's limit of 8,192 characters: a blank typed in the middle, which
 // the filter deletes again. First the answer's logic alone (filter, evaluate, format), against copying the
-// question; then the whole keystroke through the main window's real Qt field (offscreen), against a plain
-// field that takes the same key and is written back with no dialog listening.
+// question; then the whole keystroke through the main window's real Qt field (offscreen), against the same
+// field taking the same key with no dialog listening, so nothing is computed or written back.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -11,15 +11,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/mime/MimeBlocks.h"
+#include "tests/profile/TempFolder.h"
 #include "utilities/MimeCodec.h"
 
 extern char** environ;
@@ -27,10 +27,6 @@ extern char** environ;
 namespace {
 
 constexpr int kDataSize = 10'000'000;
-
-struct FreeBlock {
-    void operator()(void* block) const { std::free(block); }
-};
 
 // Runs a program with stdin from a file and stdout to /dev/null; true when it exits with 0.
 bool RunFiltered(std::vector<const char*> argv, const std::string& input) {
@@ -52,7 +48,7 @@ bool RunFiltered(std::vector<const char*> argv, const std::string& input) {
 struct Data {
     std::vector<unsigned char> bytes;
     std::string ourText;
-    std::filesystem::path folder;
+    TempFolder folder;
     std::string bytesFile;
     std::string coreutilsTextFile;
 
@@ -60,10 +56,8 @@ struct Data {
         std::mt19937 random(76);
         for (unsigned char& byte : bytes) byte = static_cast<unsigned char>(random());
         CMimeCodec codec;
-        std::unique_ptr<char, FreeBlock> text(codec.Base64Encode(bytes.data(), kDataSize));
+        Block<char> text(codec.Base64Encode(bytes.data(), kDataSize));
         ourText = text.get();
-        char folderTemplate[] = "/tmp/numivox-base64-XXXXXX";
-        folder = mkdtemp(folderTemplate);
         bytesFile = folder / "data.bin";
         coreutilsTextFile = folder / "data.b64";
         std::ofstream(bytesFile, std::ios::binary)
@@ -71,7 +65,6 @@ struct Data {
         const std::string encode = "base64 < '" + bytesFile + "' > '" + coreutilsTextFile + "'";
         if (std::system(encode.c_str()) != 0) std::fprintf(stderr, "coreutils base64 failed\n");
     }
-    ~Data() { std::filesystem::remove_all(folder); }
 };
 
 const Data& TheData() {
@@ -83,7 +76,7 @@ void NumivoxEncode(benchmark::State& state) {
     const Data& data = TheData();
     for (auto _ : state) {
         CMimeCodec codec;
-        std::unique_ptr<char, FreeBlock> text(codec.Base64Encode(data.bytes.data(), kDataSize));
+        Block<char> text(codec.Base64Encode(data.bytes.data(), kDataSize));
         benchmark::DoNotOptimize(text.get());
     }
     state.SetBytesProcessed(state.iterations() * kDataSize);
@@ -94,7 +87,7 @@ void NumivoxDecode(benchmark::State& state) {
     for (auto _ : state) {
         CMimeCodec codec;
         int length = static_cast<int>(data.ourText.size());
-        std::unique_ptr<unsigned char, FreeBlock> bytes(codec.Base64Decode(data.ourText.c_str(), &length));
+        Block<unsigned char> bytes(codec.Base64Decode(data.ourText.c_str(), &length));
         benchmark::DoNotOptimize(bytes.get());
         if (length != kDataSize || codec.m_bError != 0) state.SkipWithError("decoding failed");
     }

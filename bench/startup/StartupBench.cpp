@@ -1,12 +1,12 @@
 // Whole-process start-up: the time from starting a program to its window being mapped, the CPU time and the
 // peak memory the program used by then, for numivox and for a bare Qt 6 window; ends with the ratios.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <map>
 
 #include "platform/linux/IniProfile.h"
+#include "tests/profile/TempFolder.h"
 #include "tests/program/X11Harness.h"
 
 namespace {
@@ -22,8 +22,6 @@ constexpr char kBareWithText[] = "bare Qt window with text";
 // One X server and one settings folder (window shown at once, no tray) for every run.
 struct Session {
     Session() : x(server.Display()) {
-        std::string pattern = (fs::temp_directory_path() / "numivox-bench-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
         fs::create_directories(folder / "runtime");
         fs::permissions(folder / "runtime", fs::perms::owner_all);
         IniProfile(folder / "numivox.INI").WriteProfileInt("Preferences", "Close To Tray Icon", 0);
@@ -34,14 +32,11 @@ struct Session {
                        {"XDG_RUNTIME_DIR", (folder / "runtime").string()}};
         x.WatchMaps();
     }
-    ~Session() {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
 
+    TempFolder temp;
+    const fs::path& folder = temp.Path();
     XServer server;
     XConnection x;
-    fs::path folder;
     std::map<std::string, std::string> environment;
 };
 

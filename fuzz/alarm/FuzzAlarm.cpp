@@ -3,12 +3,12 @@
 // before now.
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "fakes/FakeMessageBox.h"
 #include "fakes/FakeProfile.h"
 #include "fakes/FakeTimeSource.h"
+#include "fuzz/FuzzCheck.h"
 #include "utilities/Alarm.h"
 #include "utilities/Date.h"
 #include "utilities/SystemTime.h"
@@ -27,10 +27,6 @@ SYSTEMTIME AnySystemTime(FuzzedDataProvider& data) {
         *field = data.ConsumeIntegral<std::uint16_t>();
     }
     return time;
-}
-
-void Require(bool condition) {
-    if (!condition) std::abort();
 }
 
 void ChangeTime(CAlarm& alarm, FuzzedDataProvider& data) {

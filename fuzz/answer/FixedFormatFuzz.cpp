@@ -5,23 +5,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "app/FixedFormat.h"
+#include "fuzz/FuzzCheck.h"
 
 namespace {
 
 // Enough decimals for the exact value of any double.
 constexpr int kExactDecimals = 1100;
-
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
 
 std::string Printf(double value, int decimals) {
     std::vector<char> text(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*f", decimals, value)) + 1);

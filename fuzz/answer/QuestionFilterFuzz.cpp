@@ -2,20 +2,14 @@
 // within it, and filtering it again changes nothing.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 #include "app/QuestionFilter.h"
+#include "fuzz/FuzzCheck.h"
 
 namespace {
-
-void Require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
 
 int TakeInt(const std::uint8_t*& data, std::size_t& size) {
     int value = 0;

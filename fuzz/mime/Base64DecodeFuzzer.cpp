@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "fuzz/mime/FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 #include "tests/mime/MimeBlocks.h"
 #include "utilities/MimeCodec.h"
 

@@ -2,7 +2,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "fuzz/mime/FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
 #include "tests/mime/MimeBlocks.h"
 #include "utilities/MimeCodec.h"
 

@@ -4,18 +4,14 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "fuzz/FuzzCheck.h"
 #include "platform/linux/IniDocument.h"
 
 namespace {
-
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
 
 // The lines of a text without their line breaks (LF, CRLF, or a CR that ends the text); a line break at
 // the very end opens no further line. A last line without a line break gets one when something is added

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "fuzz/FuzzCheck.h"
 #include "speech/SpeechOutput.h"
 #include "tests/fakes/FakeClock.h"
 #include "tests/fakes/FakeMessageBox.h"
@@ -38,7 +39,7 @@ private:
 class NestingCheckBox : public FakeMessageBox {
 public:
     int MessageBox(const std::string& text, const std::string& caption, unsigned style) override {
-        if (m_open) __builtin_trap();
+        Require(!m_open);
         m_open = true;
         if (whileOpen) whileOpen();
         m_open = false;

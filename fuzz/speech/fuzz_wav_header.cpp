@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <span>
 
+#include "fuzz/FuzzCheck.h"
 #include "speech/WavHeader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (auto header = ReadWavHeader(std::span<const unsigned char>(data, size))) {
-        if (header->dataBytes > size || header->dataBytes % header->blockAlign != 0) __builtin_trap();
+        Require(header->dataBytes <= size && header->dataBytes % header->blockAlign == 0);
         WavLengthMs(*header);
     }
     return 0;

@@ -16,7 +16,6 @@ protected:
         alarm.m_strFrequency = frequency;
         return alarm;
     }
-    std::string StoredTime() { return profile.GetProfileString("Alarm3", "Alarm Time", "<none>"); }
 };
 
 struct TriggerCase {

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/ScaleFactors.h"
+#include "tests/dialog/MainDialogFixture.h"
 
 namespace {
 
@@ -18,17 +19,29 @@ struct ScaleCase {
 
 void PrintTo(const ScaleCase& row, std::ostream* out) { *out << "dpi " << row.dpiX << " x " << row.dpiY; }
 
-class ScaleFactorTable : public testing::TestWithParam<ScaleCase> {};
+class ScaleFactorTable : public MainDialogTest, public testing::WithParamInterface<ScaleCase> {};
 
-// The window sizes are what ApplyPreferences makes of the factors: truncated products.
-TEST_P(ScaleFactorTable, GivesTheFactorsAndWindowSizes) {
+TEST_P(ScaleFactorTable, GivesTheFactors) {
     const ScaleCase& row = GetParam();
     const ScaleFactors factors = ComputeScaleFactors(row.dpiX, row.dpiY);
     EXPECT_DOUBLE_EQ(factors.x, row.scaleX);
     EXPECT_DOUBLE_EQ(factors.y, row.scaleY);
-    EXPECT_EQ(static_cast<int>(711 * factors.x), row.width);
-    EXPECT_EQ(static_cast<int>(168 * factors.y), row.height);
-    EXPECT_EQ(static_cast<int>(118 * factors.y), row.shortHeight);
+}
+
+// The sizes the main window takes on such a display, with its keys and without.
+TEST_P(ScaleFactorTable, GivesTheWindowSizes) {
+    const ScaleCase& row = GetParam();
+    display.dpiX = row.dpiX;
+    display.dpiY = row.dpiY;
+    Store("Show Calculator Buttons", 1);
+    Run([&](CNumivoxDlg& dialog, FakeDialogHost& host) {
+        EXPECT_EQ(host.normalRect.Width(), row.width);
+        EXPECT_EQ(host.normalRect.Height(), row.height);
+        Store("Show Calculator Buttons", 0);
+        dialog.ApplyPreferences();
+        EXPECT_EQ(host.normalRect.Width(), row.width);
+        EXPECT_EQ(host.normalRect.Height(), row.shortHeight);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(

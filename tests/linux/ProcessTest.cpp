@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +6,8 @@
 
 #include "platform/linux/FlockInstanceLock.h"
 #include "platform/linux/LinuxProcess.h"
+#include "profile/EnvironmentOverride.h"
+#include "profile/TempFolder.h"
 
 namespace {
 
@@ -15,13 +15,8 @@ namespace fs = std::filesystem;
 
 class InstanceLockTest : public testing::Test {
 protected:
-    InstanceLockTest() {
-        std::string pattern = (fs::temp_directory_path() / "numivox-lock-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-    }
-    ~InstanceLockTest() override { fs::remove_all(folder); }
-
-    fs::path folder;
+    TempFolder temp;
+    const fs::path& folder = temp.Path();
 };
 
 // flock locks belong to open files, so two locks in one process stand for two instances.
@@ -49,14 +44,8 @@ TEST_F(InstanceLockTest, UnusableLockFolderLetsTheProgramStart) {
 }
 
 TEST_F(InstanceLockTest, DefaultLockLivesInTheRuntimeFolder) {
-    const char* saved = getenv("XDG_RUNTIME_DIR");
-    const std::string previous = saved ? saved : "";
-    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    const EnvironmentOverride runtime("XDG_RUNTIME_DIR", folder.string());
     EXPECT_EQ(FlockInstanceLock::DefaultLockFile(), folder / "numivox.lock");
-    if (saved)
-        setenv("XDG_RUNTIME_DIR", previous.c_str(), 1);
-    else
-        unsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST(LinuxProcess, CommandLineIsTheArgumentsJoinedByBlanks) {

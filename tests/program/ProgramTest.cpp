@@ -8,6 +8,7 @@
 #include "platform/linux/IniProfile.h"
 #include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
+#include "tests/profile/TempFolder.h"
 #include "tests/program/X11Harness.h"
 
 namespace {
@@ -19,17 +20,19 @@ namespace fs = std::filesystem;
 // Long enough for a loaded machine and the sanitizer build.
 constexpr auto kPatience = 30s;
 
+testing::AssertionResult EndsWithExitCodeZero(Process& program) {
+    if (!program.WaitForExit(kPatience)) return testing::AssertionFailure() << "the program is still running";
+    if (program.ExitCode() != 0) return testing::AssertionFailure() << "exit code " << program.ExitCode();
+    return testing::AssertionSuccess();
+}
+
 class ProgramTest : public testing::Test {
 protected:
-    ProgramTest() : m_folder(MakeTemporaryFolder()), m_x(m_server.Display()) {
+    ProgramTest() : m_folder(m_temp.Path()), m_x(m_server.Display()) {
         fs::create_directories(m_folder / "config");
         fs::create_directories(m_folder / "runtime");
         fs::permissions(m_folder / "runtime", fs::perms::owner_all);
         fs::create_directories(NUMIVOX_ARTIFACTS);
-    }
-    ~ProgramTest() override {
-        std::error_code ignored;
-        fs::remove_all(m_folder, ignored);
     }
 
     void StorePreference(const std::string& key, int value) {
@@ -112,12 +115,7 @@ protected:
     }
 
 private:
-    static fs::path MakeTemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "numivox-program-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        return pattern;
-    }
-
+    TempFolder m_temp;
     fs::path m_folder;
     XServer m_server;
     XConnection m_x;
@@ -134,8 +132,7 @@ TEST_F(ProgramTest, WithoutTheTrayTheWindowAppearsAtItsSizeAndClosingItEndsThePr
     Screenshot("numivox-window.png");
 
     X().RequestClose(window->id);
-    ASSERT_TRUE(program->WaitForExit(kPatience));
-    EXPECT_EQ(program->ExitCode(), 0);
+    ASSERT_TRUE(EndsWithExitCodeZero(*program));
 }
 
 TEST_F(ProgramTest, KeysThenEnterAnswerAndRecordTheQuestion) {
@@ -154,8 +151,7 @@ TEST_F(ProgramTest, KeysThenEnterAnswerAndRecordTheQuestion) {
     Screenshot("numivox-answered.png");
 
     X().RequestClose(window->id);
-    ASSERT_TRUE(program->WaitForExit(kPatience));
-    EXPECT_EQ(program->ExitCode(), 0);
+    ASSERT_TRUE(EndsWithExitCodeZero(*program));
 }
 
 TEST_F(ProgramTest, SecondStartSaysAlreadyRunningAndEnds) {
@@ -167,16 +163,14 @@ TEST_F(ProgramTest, SecondStartSaysAlreadyRunningAndEnds) {
     const auto box = WaitForWindow("Already Running");
     ASSERT_TRUE(box);
     X().RequestClose(box->id);
-    ASSERT_TRUE(second->WaitForExit(kPatience));
-    EXPECT_EQ(second->ExitCode(), 0);
+    ASSERT_TRUE(EndsWithExitCodeZero(*second));
     EXPECT_TRUE(first->Running());
 }
 
 TEST_F(ProgramTest, StartupWithoutTheTrayEndsAtOnceWritingNothing) {
     StorePreference("Close To Tray Icon", 0);
     auto program = Start({"-startup"});
-    ASSERT_TRUE(program->WaitForExit(kPatience));
-    EXPECT_EQ(program->ExitCode(), 0);
+    ASSERT_TRUE(EndsWithExitCodeZero(*program));
     EXPECT_FALSE(fs::exists(MachineKeys()));
 }
 

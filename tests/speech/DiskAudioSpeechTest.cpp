@@ -17,12 +17,13 @@
 #include <vector>
 
 #include "AudioAnalysis.h"
-#include "ScopedEnv.h"
 #include "fakes/FakeMessageBox.h"
 #include "fakes/FakeTimers.h"
 #include "fakes/RecordingSoundPlayers.h"
 #include "platform/linux/MonotonicClock.h"
 #include "platform/linux/SdlSoundPlayerFactory.h"
+#include "profile/EnvironmentOverride.h"
+#include "profile/TempFolder.h"
 #include "speech/SoundTokens.h"
 #include "speech/SpeechOutput.h"
 
@@ -79,8 +80,8 @@ struct Recording {
 
 // Speaks text with 10 ms ticks in real time and returns what the device wrote.
 Recording SpeakIntoFile(const std::string& text, const std::string& file) {
-    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
-    ScopedEnv output("SDL_DISKAUDIOFILE", file);
+    const EnvironmentOverride driver("SDL_AUDIODRIVER", "disk");
+    const EnvironmentOverride output("SDL_DISKAUDIOFILE", file);
     Recording recording;
     {
         MonotonicClock clock;
@@ -134,7 +135,8 @@ bool IsSilent(const MonoSound& sound, std::size_t begin, std::size_t end) {
 }
 
 TEST(DiskAudioSpeechTest, SpeaksEachCharacterAsItsOwnClipWithAPauseOf100MsBetween) {
-    const std::string file = testing::TempDir() + "numivox-speech.raw";
+    const TempFolder folder;  // not a fixed name: other runs of this test may be writing theirs
+    const std::string file = (folder / "numivox-speech.raw").string();
     Recording recording = SpeakIntoFile("=12", file);
     for (int attempt = 1; attempt < kAttempts && !recording.AudioKeptUp(); ++attempt) {
         recording = SpeakIntoFile("=12", file);

@@ -2,15 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "AudioAnalysis.h"
-#include "ScopedEnv.h"
 #include "platform/linux/SdlSoundPlayerFactory.h"
+#include "profile/EnvironmentOverride.h"
+#include "profile/TempFolder.h"
 #include "speech/SoundTokens.h"
 
 namespace {
@@ -40,7 +42,7 @@ TEST(ClipsTest, EveryTokenHasAMonoClipTrimmedOfSilenceAtTheSameLoudness) {
 
 class SdlSoundPlayerTest : public testing::Test {
 protected:
-    ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
+    const EnvironmentOverride driver{"SDL_AUDIODRIVER", "dummy"};
 };
 
 TEST_F(SdlSoundPlayerTest, PlaysEveryClipAtOnceWithoutCuttingAnyOff) {
@@ -69,29 +71,27 @@ TEST_F(SdlSoundPlayerTest, LeavesTheSignalsThatEndTheProgramAlone) {
 }
 
 TEST_F(SdlSoundPlayerTest, CannotPlayWithoutASoundDeviceButUsesOneThatAppearsLater) {
-    driver.Set("no-such-driver");
+    std::optional<EnvironmentOverride> noDevice(std::in_place, "SDL_AUDIODRIVER", "no-such-driver");
     SdlSoundPlayerFactory players;
     auto player = players.Open(ClipPath(SOUND_EQUALS));
     EXPECT_FALSE(player->CanPlay());
     EXPECT_GT(player->LengthMs(), 0u) << "the file itself was read";
     player->Play();
 
-    driver.Set("dummy");
+    noDevice.reset();
     EXPECT_TRUE(players.Open(ClipPath(SOUND_EQUALS))->CanPlay());
 }
 
 TEST_F(SdlSoundPlayerTest, CannotPlayWhatIsNoWaveAudio) {
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "numivox-bad-clips";
-    std::filesystem::create_directories(folder);
+    const TempFolder folder;
     std::vector<char> clip = FileBytes(ClipPath(SOUND_EQUALS));
     auto write = [&](const char* name, std::vector<char> bytes) {
-        std::ofstream(folder / name, std::ios::binary)
-            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        folder.Write(name, std::string_view(bytes.data(), bytes.size()));
         return (folder / name).string();
     };
     const std::string paths[] = {
         (folder / "missing.wav").string(),
-        folder.string(),  // a folder, not a file
+        folder.Path().string(),  // a folder, not a file
         write("empty.wav", {}),
         write("text.wav", {'h', 'e', 'l', 'l', 'o'}),
         write("header-cut.wav", {clip.begin(), clip.begin() + 40}),

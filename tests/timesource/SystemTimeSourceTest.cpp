@@ -1,32 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <ctime>
 #include <string>
 
 #include "platform/linux/SystemTimeSource.h"
+#include "profile/EnvironmentOverride.h"
 
 namespace {
-
-// Sets TZ for one test and puts the old value back.
-class ZoneOverride {
-public:
-    explicit ZoneOverride(const char* zone) {
-        if (const char* old = std::getenv("TZ")) m_old = old;
-        setenv("TZ", zone, 1);
-    }
-    ~ZoneOverride() {
-        if (m_old.empty()) {
-            unsetenv("TZ");
-        } else {
-            setenv("TZ", m_old.c_str(), 1);
-        }
-        tzset();
-    }
-
-private:
-    std::string m_old;
-};
 
 long MinutesOfDay(const SYSTEMTIME& time) { return time.wHour * 60L + time.wMinute; }
 
@@ -56,7 +36,7 @@ TEST(SystemTimeSource, BiasAndDaylightOfTheZone) {
         {"ZST-5:30", -330, false}, {"AST0ADT,J1/0,J365/25", -60, true},  // daylight-saving time all year
     };
     for (const auto& c : cases) {
-        ZoneOverride zone(c.zone);
+        const EnvironmentOverride zone("TZ", c.zone);
         const SystemTimeSource source;
         const TimeZoneBias bias = source.GetTimeZoneBias();
         EXPECT_EQ(bias.minutes, c.bias) << c.zone;
@@ -66,6 +46,7 @@ TEST(SystemTimeSource, BiasAndDaylightOfTheZone) {
         const long local = MinutesOfDay(source.GetLocalTime());
         EXPECT_LE((local - shifted + 1440) % 1440, 1) << c.zone;
     }
+    tzset();  // back to the zone the process started in, for whatever runs next
 }
 
 }  // namespace
