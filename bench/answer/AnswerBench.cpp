@@ -1,6 +1,6 @@
-// The answer's work per keystroke on a question at the field's limit of 8,192 characters: read the
-// question, filter it, format the answer, show '*' as 'x'. Baselines in the same run: copying the
-// question alone, and glibc's snprintf for the number.
+// The answer's two steps on their own: filtering a question at the field's limit of 8,192 characters, and
+// formatting the number. Baselines in the same run: copying the question alone, and glibc's snprintf for
+// the number. The whole keystroke, with the evaluation, is timed by bench_keystroke.
 #include <benchmark/benchmark.h>
 
 #include <cfloat>
@@ -8,26 +8,13 @@
 #include <string>
 
 #include "app/AnswerFormat.h"
-#include "app/FixedFormat.h"
 #include "app/QuestionFilter.h"
+#include "bench/LongQuestion.h"
 
 namespace {
 
-constexpr std::size_t kFieldLimit = 8192;
-
-// A long typed question with a blank just typed in the middle, which the filter deletes.
-std::string TypedQuestion() {
-    std::string question;
-    while (question.size() < kFieldLimit) {
-        question += "12.5x(3-4)/7+";
-    }
-    question.resize(kFieldLimit - 1);
-    question.insert(question.begin() + kFieldLimit / 2, ' ');
-    return question;
-}
-
-const std::string kTyped = TypedQuestion();
-constexpr int kCaret = static_cast<int>(kFieldLimit / 2 + 1);
+const std::string kTyped = WithBlankTyped();
+constexpr int kCaret = kMiddle + 1;
 
 // An ordinary answer, and the longest texts: 309 integer digits, and 1074 exact decimals to round.
 const double kValues[] = {1.0 / 3, DBL_MAX, 5e-324};
@@ -68,24 +55,6 @@ void BM_FormatAnswer(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FormatAnswer)->DenseRange(0, 2);
-
-void BM_Keystroke(benchmark::State& state) {
-    const double value = kValues[state.range(0)];
-    for (auto _ : state) {
-        std::string question = kTyped;
-        int start = kCaret;
-        int end = kCaret;
-        FilterQuestion(question, start, end);
-        std::string answer = FormatAnswer(0, value);
-        // Written without a branch: std::ranges::replace's conditional store costs about 8 µs here.
-        for (char& c : question) {
-            c = c == '*' ? 'x' : c;
-        }
-        benchmark::DoNotOptimize(question.data());
-        benchmark::DoNotOptimize(answer.data());
-    }
-}
-BENCHMARK(BM_Keystroke)->DenseRange(0, 2);
 
 }  // namespace
 

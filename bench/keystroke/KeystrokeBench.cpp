@@ -14,6 +14,7 @@
 #include "app/NumivoxApp.h"
 #include "app/NumivoxDlg.h"
 #include "app/QuestionFilter.h"
+#include "bench/LongQuestion.h"
 #include "platform/qt/QtDialogFactory.h"
 #include "platform/qt/QtDialogHost.h"
 #include "platform/qt/QtEdit.h"
@@ -22,24 +23,7 @@
 
 namespace {
 
-constexpr int kFieldLimit = 8192;
-
-// A question that evaluates, one character short of the limit, as the field shows it.
-std::string LongQuestion() {
-    std::string question;
-    while (question.size() + 13 < kFieldLimit - 1) question += "12.5x(3-4)/7+";
-    question += std::string(kFieldLimit - 1 - question.size(), '1');
-    return question;
-}
-
 const std::string kQuestion = LongQuestion();
-constexpr int kMiddle = kFieldLimit / 2;
-
-std::string WithBlankTyped() {
-    std::string typed = kQuestion;
-    typed.insert(typed.begin() + kMiddle, ' ');
-    return typed;
-}
 
 void BM_CopyQuestion(benchmark::State& state) {
     const std::string typed = WithBlankTyped();
