@@ -1,20 +1,14 @@
 // Feeds any bytes to the evaluator's entry points and checks what they promise about the result.
 #include <bit>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+#include <cstddef>
 #include <string>
 
 #include "evaluator/Evaluator.h"
 #include "evaluator/Postfix.h"
+#include "fuzz/FuzzCheck.h"
 
 namespace {
-
-void Require(bool condition, const char* what) {
-    if (condition) return;
-    std::fprintf(stderr, "broken: %s\n", what);
-    std::abort();
-}
 
 // How an operand stack would fare on well-formed postfix text, counted without the evaluator's own code.
 struct StackDepth {
