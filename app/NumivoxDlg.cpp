@@ -3,15 +3,10 @@
 #include <array>
 #include <utility>
 
-#include "app/AnswerFormat.h"
-#include "app/CharacterFilter.h"
 #include "app/DataExchange.h"
-#include "app/History.h"
 #include "app/NumivoxApp.h"
-#include "app/QuestionFilter.h"
 #include "app/ScaleFactors.h"
 #include "app/ScreenPlacement.h"
-#include "speech/SoundTokens.h"
 
 double g_scaleX = 1.0;
 double g_scaleY = 1.0;
@@ -24,11 +19,6 @@ constexpr int kWindowHeight = 168;
 constexpr int kShortWindowHeight = 118;
 // Both coordinates at this value mean that no position is stored.
 constexpr int kNoPosition = -999;
-
-constexpr unsigned kTrayIconId = 632;
-constexpr char kTrayTip[] = "Numivox (Press left mouse button)";
-constexpr int kTrayAttempts = 40;
-constexpr unsigned kTrayAttemptPauseMs = 100;
 
 constexpr Colour kMaskColour{212, 208, 200};
 
@@ -133,12 +123,6 @@ Handler KeypadHandler(int control, unsigned notification) {
     return nullptr;
 }
 
-// The question shows 'x' for the '*' that the evaluator reads. Without a branch: on a long question a
-// conditional store costs several microseconds per keystroke.
-void ShowMultiplicationSigns(std::string& question) {
-    for (char& c : question) c = c == '*' ? 'x' : c;
-}
-
 }  // namespace
 
 CNumivoxDlg::CNumivoxDlg(DialogContext context, MainDialogServices services)
@@ -226,38 +210,6 @@ void CNumivoxDlg::ApplyPreferences() {
     Host().SetTopmost(profile.GetProfileInt("Preferences", "Always On Top", 1) == 1);
 }
 
-bool CNumivoxDlg::AddTrayIcon() {
-    m_nid = {kTrayIconId, IDI_TRAY, kTrayTip};
-    bool added = false;
-    for (int attempt = 0; attempt < kTrayAttempts && !added; ++attempt) {
-        added = m_services.tray.Add(m_nid.icon, m_nid.tip);
-        m_services.sleeper.Sleep(kTrayAttemptPauseMs);
-    }
-    return added;
-}
-
-// The first show reads the tray preference again and, with it on, adds the tray icon.
-void CNumivoxDlg::OnWindowPosChanging(WindowPosChange& change) {
-    if (!change.showWindow || !m_bFirstShowPending) return;
-    m_bFirstShowPending = false;
-    m_bCloseToTray = m_services.profile.GetProfileInt("Preferences", "Close To Tray Icon", 1);
-    if (m_bCloseToTray != 0) AddTrayIcon();
-}
-
-// The window's position follows every move; a minimised window keeps its restored position.
-void CNumivoxDlg::OnMove() {
-    const Rect window = Host().GetNormalRect();
-    m_nWindowX = window.left;
-    m_nWindowY = window.top;
-}
-
-void CNumivoxDlg::OnClose() {
-    m_services.tray.Remove();
-    EndDialog(IDCANCEL);
-}
-
-void CNumivoxDlg::OnCancel() {}
-
 void CNumivoxDlg::OnCommand(int id, unsigned notification) {
     if (const Handler handler = KeypadHandler(id, notification)) {
         (this->*handler)();
@@ -270,158 +222,4 @@ void CNumivoxDlg::OnCommand(int id, unsigned notification) {
         }
     }
     DialogController::OnCommand(id, notification);
-}
-
-void CNumivoxDlg::ComputeAnswer(bool bInserted) {
-    IEdit::Selection selection = m_editQuestion->GetSel();
-    if (bInserted) {
-        UpdateData(false);
-        UpdateData(true);
-        m_editQuestion->SetSel(selection.start + 1, selection.start + 1);
-        m_editQuestion->ScrollCaret();
-        selection = m_editQuestion->GetSel();
-    } else {
-        UpdateData(true);
-    }
-    FilterQuestion(m_strQuestion, selection.start, selection.end);
-    double value = 0.0;
-    const int code = m_services.evaluate(m_strQuestion, &value);
-    m_strAnswer = m_strQuestion.empty() ? "0" : FormatAnswer(code, value);
-    ShowMultiplicationSigns(m_strQuestion);
-    UpdateData(false);
-    m_editQuestion->SetSel(selection.start, selection.end);
-    m_editQuestion->ScrollCaret();
-}
-
-void CNumivoxDlg::InsertAtCaret(std::string text) {
-    m_editQuestion->SetFocus();
-    const IEdit::Selection selection = m_editQuestion->GetSel();
-    if (!text.empty()) {
-        m_strQuestion = m_strQuestion.substr(0, CharactersUpTo(selection.start, m_strQuestion)) + text +
-                        m_strQuestion.substr(CharactersUpTo(selection.end, m_strQuestion));
-    }
-    ComputeAnswer(true);
-}
-
-void CNumivoxDlg::OnChangeQuestion() { ComputeAnswer(false); }
-
-void CNumivoxDlg::OnChangeAnswer() {
-    UpdateData(false);
-    m_editQuestion->SetFocus();
-}
-
-void CNumivoxDlg::OnSetFocusAnswer() { m_editQuestion->SetFocus(); }
-
-void CNumivoxDlg::PressKey(const char* text, int keySound) {
-    InsertAtCaret(text);
-    SpeakIfEnabled(keySound);
-}
-
-void CNumivoxDlg::OnClickedDigit0() { PressKey("0", SOUND_0_STOP); }
-void CNumivoxDlg::OnClickedDigit1() { PressKey("1", SOUND_1_STOP); }
-void CNumivoxDlg::OnClickedDigit2() { PressKey("2", SOUND_2_STOP); }
-void CNumivoxDlg::OnClickedDigit3() { PressKey("3", SOUND_3_STOP); }
-void CNumivoxDlg::OnClickedDigit4() { PressKey("4", SOUND_4_STOP); }
-void CNumivoxDlg::OnClickedDigit5() { PressKey("5", SOUND_5_STOP); }
-void CNumivoxDlg::OnClickedDigit6() { PressKey("6", SOUND_6_STOP); }
-void CNumivoxDlg::OnClickedDigit7() { PressKey("7", SOUND_7_STOP); }
-void CNumivoxDlg::OnClickedDigit8() { PressKey("8", SOUND_8_STOP); }
-void CNumivoxDlg::OnClickedDigit9() { PressKey("9", SOUND_9_STOP); }
-void CNumivoxDlg::OnClickedPoint() { PressKey(".", SOUND_POINT); }
-void CNumivoxDlg::OnClickedOpenBracket() { PressKey("(", SOUND_OPEN_BRACKET); }
-void CNumivoxDlg::OnClickedCloseBracket() { PressKey(")", SOUND_CLOSE_BRACKET); }
-void CNumivoxDlg::OnClickedPlus() { PressKey("+", SOUND_PLUS); }
-void CNumivoxDlg::OnClickedMinus() { PressKey("-", SOUND_MINUS); }
-void CNumivoxDlg::OnClickedMultiply() { PressKey("x", SOUND_MULTIPLY); }
-void CNumivoxDlg::OnClickedDivide() { PressKey("/", SOUND_DIVIDE); }
-
-void CNumivoxDlg::OnDoubleClickedDigit0() { OnClickedDigit0(); }
-void CNumivoxDlg::OnDoubleClickedDigit1() { OnClickedDigit1(); }
-void CNumivoxDlg::OnDoubleClickedDigit2() { OnClickedDigit2(); }
-void CNumivoxDlg::OnDoubleClickedDigit3() { OnClickedDigit3(); }
-void CNumivoxDlg::OnDoubleClickedDigit4() { OnClickedDigit4(); }
-void CNumivoxDlg::OnDoubleClickedDigit5() { OnClickedDigit5(); }
-void CNumivoxDlg::OnDoubleClickedDigit6() { OnClickedDigit6(); }
-void CNumivoxDlg::OnDoubleClickedDigit7() { OnClickedDigit7(); }
-void CNumivoxDlg::OnDoubleClickedDigit8() { OnClickedDigit8(); }
-void CNumivoxDlg::OnDoubleClickedDigit9() { OnClickedDigit9(); }
-void CNumivoxDlg::OnDoubleClickedOpenBracket() { OnClickedOpenBracket(); }
-void CNumivoxDlg::OnDoubleClickedCloseBracket() { OnClickedCloseBracket(); }
-
-// Clearing writes the fields directly: nothing is computed.
-void CNumivoxDlg::OnClickedClear() {
-    m_strQuestion.clear();
-    m_strAnswer = "0";
-    UpdateData(false);
-    m_editQuestion->SetFocus();
-    SpeakIfEnabled(SOUND_CLEAR);
-}
-
-void CNumivoxDlg::OnClickedCopyQuestion() {
-    SpeakIfEnabled(SOUND_COPY_Q);
-    CopyWholeField(*m_editQuestion, m_strQuestion);
-    m_editQuestion->SetFocus();
-}
-
-void CNumivoxDlg::OnClickedCopyAnswer() {
-    SpeakIfEnabled(SOUND_COPY_A);
-    CopyWholeField(*m_editAnswer, m_strAnswer);
-    m_editQuestion->SetFocus();
-}
-
-void CNumivoxDlg::CopyWholeField(IEdit& field, const std::string& text) {
-    const IEdit::Selection kept = field.GetSel();
-    field.SetSel(0, static_cast<int>(text.size()));
-    field.ScrollCaret();
-    field.Copy();
-    field.SetSel(kept.start, kept.end);
-    field.ScrollCaret();
-}
-
-// The field's paste raises the change that filters the question and computes the answer.
-void CNumivoxDlg::OnClickedPasteQuestion() {
-    SpeakIfEnabled(SOUND_PASTE_TO_Q);
-    m_editQuestion->Paste();
-    PutCaretAtEndOfQuestion();
-    m_editQuestion->SetFocus();
-}
-
-void CNumivoxDlg::OnClickedPasteAnswer() {
-    SpeakIfEnabled(SOUND_PASTE_A_TO_Q);
-    m_strQuestion = m_strAnswer;
-    UpdateData(false);
-    PutCaretAtEndOfQuestion();
-    m_editQuestion->SetFocus();
-}
-
-void CNumivoxDlg::PutCaretAtEndOfQuestion() {
-    const int end = static_cast<int>(m_strQuestion.size());
-    m_editQuestion->SetSel(end, end);
-    m_editQuestion->ScrollCaret();
-}
-
-void CNumivoxDlg::OnClickedSpeakQuestion() {
-    Speak(m_strQuestion);
-    m_editQuestion->SetFocus();
-}
-
-void CNumivoxDlg::OnOK() {
-    Speak("=" + m_strAnswer);
-    m_editQuestion->SetFocus();
-    m_editQuestion->SetSel(0, static_cast<int>(m_strQuestion.size()));
-    m_editQuestion->ScrollCaret();
-    if (!m_strQuestion.empty() && m_strAnswer != "0")
-        AppendQuestionToHistory(m_services.profile, m_strQuestion);
-}
-
-void CNumivoxDlg::Speak(std::string text) { m_speech->Speak(std::move(text)); }
-
-int CNumivoxDlg::NextSpeechToken() { return m_speech->NextSpeechToken(); }
-
-void CNumivoxDlg::PlaySoundToken(int token, bool bContinue) { m_speech->PlaySoundToken(token, bContinue); }
-
-void CNumivoxDlg::SpeakIfEnabled(int token) { m_speech->SpeakIfEnabled(token, m_bSpeakOnInput != 0); }
-
-void CNumivoxDlg::OnTimer(unsigned id) {
-    if (id != TIMER_VISIBILITY) m_speech->SpeechTick();
 }

@@ -4,6 +4,9 @@ add_library(numivox_dialog STATIC
   ${CMAKE_CURRENT_LIST_DIR}/DialogController.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NumivoxApp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NumivoxDlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NumivoxDlgAnswer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NumivoxDlgKeypad.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NumivoxDlgTray.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RolloverButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScaleFactors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenPlacement.cpp
