@@ -84,6 +84,10 @@ constexpr auto kNotificationRoutes = std::to_array<NotificationRoute>({
     {IDC_SPEAK_QUESTION, BN_CLICKED, &CNumivoxDlg::OnClickedSpeakQuestion},
     {IDC_ANSWER, EN_SETFOCUS, &CNumivoxDlg::OnSetFocusAnswer},
     {IDC_PASTE_ANSWER, BN_CLICKED, &CNumivoxDlg::OnClickedPasteAnswer},
+    {IDC_HISTORY, BN_CLICKED, &CNumivoxDlg::OnClickedHistory},
+    {IDC_PREFERENCES, BN_CLICKED, &CNumivoxDlg::OnClickedPreferences},
+    {IDC_HELP, BN_CLICKED, &CNumivoxDlg::OnClickedHelp},
+    {ID_TRAY_HELP, 0, &CNumivoxDlg::OnClickedHelp},  // a menu command comes with notification 0
 });
 
 // The keypad's clicks, and the double clicks of the keys that take them.

@@ -5,6 +5,7 @@ add_library(numivox_dialog STATIC
   ${CMAKE_CURRENT_LIST_DIR}/NumivoxApp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NumivoxDlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NumivoxDlgAnswer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NumivoxDlgDialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NumivoxDlgKeypad.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NumivoxDlgTray.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RolloverButton.cpp
