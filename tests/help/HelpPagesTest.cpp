@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -76,6 +77,14 @@ std::set<fs::path> Targets(const fs::path& page) {
 }
 
 QString HelpFile(const fs::path& file) { return QString::fromStdString((kHelp / file).string()); }
+
+// A key's artwork is NNN-name.svg, NNN the number of its bitmap; the icons' artwork and the looks are not.
+bool IsKeyArtwork(const fs::path& art) {
+    const std::string stem = art.stem().string();
+    const std::size_t dash = stem.find('-');
+    return art.extension() == ".svg" && dash != 0 && dash != std::string::npos &&
+           std::all_of(stem.begin(), stem.begin() + dash, [](unsigned char c) { return std::isdigit(c); });
+}
 
 QImage Argb(const fs::path& file) {
     return QImage(QString::fromStdString(file.string())).convertToFormat(QImage::Format_ARGB32);
@@ -179,11 +188,9 @@ TEST(HelpPictures, EveryPictureIsShownOnSomePage) {
 TEST(HelpPictures, KeyPicturesAreTheFirstFrameOfTheKeyBitmaps) {
     int keys = 0;
     for (const auto& entry : fs::directory_iterator(kResources / "art")) {
+        if (!IsKeyArtwork(entry.path())) continue;
         const std::string stem = entry.path().stem().string();
         const std::size_t dash = stem.find('-');
-        if (entry.path().extension() != ".svg" || dash == 0 || dash == std::string::npos ||
-            !std::all_of(stem.begin(), stem.begin() + dash, ::isdigit))
-            continue;
         ++keys;
         const fs::path pictureName = "images/" + stem.substr(dash + 1) + ".png";
         const QImage strip = Argb(kResources / "bitmaps" / (stem.substr(0, dash) + ".png"));
