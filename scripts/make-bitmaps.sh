@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders the artwork in resources/art to the key bitmap strips in resources/bitmaps and the icons in
-# resources/icons. Run it after changing an SVG or a look and commit its outputs; the build does not run it.
+# resources/icons, then the help pages' pictures of them in Help/images. Run it after changing an SVG or a
+# look and commit its outputs; the build does not run it.
 # Needs rsvg-convert (librsvg2-bin), ImageMagick and the Liberation Sans font (fonts-liberation2).
 #
 # A key's source NNN-name.svg draws one frame; it becomes bitmaps/NNN.png, three frames side by side:
@@ -8,12 +9,18 @@
 # flattened onto the mask colour, so the anti-aliased edges blend into the button face the mask stands for
 # and leave no fringe of another colour. The strips have no alpha channel.
 # An icon's source icon-NNN.svg becomes icons/NNN.png (32 x 32) and icons/NNN-<size>.png, with alpha.
+#
+# A key's help picture Help/images/name.png is the first (normal) frame of its strip with the mask colour
+# made transparent, so the key sits on the page's own background; the tray icon 673 is tray-icon.png.
+# With the path of a built numivox as its argument, the script also takes Help/images/window.png: the main
+# window showing a question and its answer, 512 pixels wide, under a private Xvfb (needs xvfb, xdotool).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 art=$root/resources/art
 bitmaps=$root/resources/bitmaps
 icons=$root/resources/icons
+help_images=$root/Help/images
 mask='#d4d0c8' # RGB(212, 208, 200), the transparent colour of every strip
 declare -A icon_sizes=([632]="48" [673]="16 24")
 
@@ -84,11 +91,59 @@ make_icon() {
   done
 }
 
+make_help_picture() {
+  local svg=$1 stem id width height
+  stem=$(basename "$svg" .svg)
+  id=${stem%%-*}
+  read -r width height <<<"$(identify -format '%w %h' "$bitmaps/$id.png")"
+  write_png "PNG32:$help_images/${stem#*-}.png" "$bitmaps/$id.png" -crop "$((width / 3))x$height+0+0" +repage \
+    -alpha set -transparent "$mask"
+}
+
+# take_window PROGRAM: the main window with a question typed into it, from a private X server with a
+# fresh profile that keeps the window out of the tray and its own single-instance lock.
+take_window() {
+  local program=$1 display xvfb app window
+  mkdir -p "$work/config" "$work/run"
+  chmod 700 "$work/run"
+  printf '[Preferences]\nClose To Tray Icon=0\n' >"$work/config/$(basename "$program").INI"
+  Xvfb -displayfd 3 -screen 0 1024x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 50); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  display=$(cat "$work/display")
+  [ -n "$display" ] || fail "Xvfb did not start"
+  DISPLAY=:$display NUMIVOX_CONFIG_DIR=$work/config XDG_RUNTIME_DIR=$work/run SDL_AUDIODRIVER=dummy \
+    "$program" >/dev/null 2>&1 &
+  app=$!
+  window=
+  for _ in $(seq 50); do
+    window=$(DISPLAY=:$display xdotool search --onlyvisible --name '^Numivox$' 2>/dev/null | head -n 1) &&
+      [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "the window of $program did not appear"
+  DISPLAY=:$display xdotool type --delay 20 '12.5x(3-1)'
+  sleep 0.5
+  DISPLAY=:$display import -window "$window" "$work/window.png"
+  kill "$app" "$xvfb"
+  wait "$app" "$xvfb" 2>/dev/null || true
+  # Narrow enough for the help view, scaled here with a good filter rather than by the view.
+  write_png "PNG24:$help_images/window.png" "$work/window.png" -filter Lanczos -resize 512x
+}
+
 check_tools
-mkdir -p "$bitmaps" "$icons"
+mkdir -p "$bitmaps" "$icons" "$help_images"
 for svg in "$art"/[0-9]*.svg; do
   make_strip "$svg"
+  make_help_picture "$svg"
 done
 for svg in "$art"/icon-*.svg; do
   make_icon "$svg"
 done
+write_png "PNG32:$help_images/tray-icon.png" "$icons/673.png"
+if [ $# -gt 0 ]; then
+  take_window "$(realpath "$1")"
+fi
