@@ -11,6 +11,9 @@ QtComboBox::QtComboBox(QWidget* parent, const std::vector<std::string>& items,
     : QComboBox(parent) {
     for (const std::string& item : items) addItem(ToQString(item));
     setCurrentIndex(-1);
+    // A list below the box, of the template's height with a scroll bar, rather than the style's popup
+    // that covers the screen around the current item.
+    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     // activated, unlike currentIndexChanged, comes only from the user (mouse, arrow keys, wheel).
     connect(this, &QComboBox::activated, this, [notify = std::move(notify)] { notify(CBN_SELCHANGE); });
 }
