@@ -216,8 +216,7 @@ TEST_P(Ending, WritesItsValuesInOneWriteAndTheMainWindowAppliesThem) {
     int writesBefore = 0;
     WithPreferences(
         [&](QtDialogHost& dialog) {
-            Box(dialog, IDC_SHOW_BUTTONS).click();
-            Box(dialog, IDC_SPEAK_ON_INPUT).click();
+            for (int id : kCheckBoxes) Box(dialog, id).click();
             ChooseConversion(dialog, 18);
             FieldDriver input(Input(dialog), Result(dialog));
             input.Edit().SetSel(1, 1);
@@ -234,6 +233,8 @@ TEST_P(Ending, WritesItsValuesInOneWriteAndTheMainWindowAppliesThem) {
             for (const auto& [key, value] : row.stored) EXPECT_EQ(Stored(key), value) << key;
             EXPECT_EQ(mainHost.GetNormalRect().Height(), row.windowHeight);
             EXPECT_EQ(main.m_bSpeakOnInput, row.ok ? 1 : 0);
+            EXPECT_EQ(mainHost.windowFlags().testFlag(Qt::WindowStaysOnTopHint), !row.ok);
+            EXPECT_EQ(tray.removals, row.ok ? 1 : 0);
             QtEdit& question = Field(mainHost, IDC_QUESTION);
             EXPECT_TRUE(QTest::qWaitFor([&] { return question.hasFocus(); }, 5000));
         });
@@ -244,8 +245,8 @@ INSTANTIATE_TEST_SUITE_P(Endings, Ending,
                                                     true,
                                                     {{"Show Calculator Buttons", "0"},
                                                      {"Speak On Input", "1"},
-                                                     {"Always On Top", "1"},
-                                                     {"Close To Tray Icon", "1"},
+                                                     {"Always On Top", "0"},
+                                                     {"Close To Tray Icon", "0"},
                                                      {"Convert Type", "18"},
                                                      {"Convert In", "100"}},
                                                     118},
