@@ -22,6 +22,21 @@ void DataExchange::Control(int id, CRolloverButton& button) {
     if (IButton* control = m_host.Button(id)) button.Attach(*control);
 }
 
+void DataExchange::Control(int id, IComboBox*& comboBox) {
+    if (!m_failed && !comboBox) comboBox = m_host.ComboBox(id);
+}
+
+void DataExchange::Check(int id, int& value) {
+    ICheckBox* box = m_failed ? nullptr : m_host.CheckBox(id);
+    if (!box) return;
+    if (m_saveAndValidate) {
+        value = box->GetCheck();
+        return;
+    }
+    if (value < 0 || value > 2) value = 0;
+    box->SetCheck(value);
+}
+
 void DataExchange::Text(int id, std::string& value) {
     if (m_failed) return;
     m_lastEdit = m_host.Edit(id);

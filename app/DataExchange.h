@@ -18,6 +18,9 @@ public:
     void Control(int id, IEdit*& edit);
     void Control(int id, IControl*& control);
     void Control(int id, CRolloverButton& button);
+    void Control(int id, IComboBox*& comboBox);
+    // Copies the state of a check box; a value outside 0 to 2 is loaded as 0, which leaves the box unticked.
+    void Check(int id, int& value);
     // Copies the text between a field and an edit.
     void Text(int id, std::string& value);
     // Limits typing into the last edit exchanged; when reading, a longer text fails with a box.

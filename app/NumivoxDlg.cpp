@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/DataExchange.h"
+#include "app/NotificationRoute.h"
 #include "app/NumivoxApp.h"
 #include "app/ScaleFactors.h"
 #include "app/ScreenPlacement.h"
@@ -68,13 +69,7 @@ constexpr std::array<KeySetup, 27> kKeys = {{
 using Handler = void (CNumivoxDlg::*)();
 
 // The controls' notifications that the main window handles; IDOK and IDCANCEL go the usual way.
-struct NotificationRoute {
-    int control;
-    unsigned notification;
-    Handler handler;
-};
-
-constexpr auto kNotificationRoutes = std::to_array<NotificationRoute>({
+constexpr auto kNotificationRoutes = std::to_array<NotificationRoute<CNumivoxDlg>>({
     {IDC_CLEAR, BN_CLICKED, &CNumivoxDlg::OnClickedClear},
     {IDC_COPY_QUESTION, BN_CLICKED, &CNumivoxDlg::OnClickedCopyQuestion},
     {IDC_COPY_ANSWER, BN_CLICKED, &CNumivoxDlg::OnClickedCopyAnswer},
@@ -219,11 +214,6 @@ void CNumivoxDlg::OnCommand(int id, unsigned notification) {
         (this->*handler)();
         return;
     }
-    for (const NotificationRoute& route : kNotificationRoutes) {
-        if (route.control == id && route.notification == notification) {
-            (this->*route.handler)();
-            return;
-        }
-    }
+    if (RouteNotification(*this, kNotificationRoutes, id, notification)) return;
     DialogController::OnCommand(id, notification);
 }

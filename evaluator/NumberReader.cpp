@@ -24,3 +24,5 @@ bool ReadNumberWithStrtod(std::string_view token, double* value) {
     *value = number;
     return true;
 }
+
+double ReadLeadingNumber(const std::string& text) { return strtod_l(text.c_str(), nullptr, CLocale()); }

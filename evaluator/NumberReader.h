@@ -2,11 +2,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // Reads a token that is not a short plain decimal as strtod does in the "C" locale, whatever the
 // process locale is. Returns false unless the whole token is one number.
 bool ReadNumberWithStrtod(std::string_view token, double* value);
+
+// The number at the start of text as atof reads it in the "C" locale, whatever the process locale is:
+// leading blanks skipped, the longest part that forms a number, 0 when there is none.
+double ReadLeadingNumber(const std::string& text);
 
 namespace number_reading {
 

@@ -2,6 +2,8 @@
 
 #include "platform/Graphics.h"
 #include "platform/IButton.h"
+#include "platform/ICheckBox.h"
+#include "platform/IComboBox.h"
 #include "platform/IControl.h"
 #include "platform/IEdit.h"
 #include "platform/IMessageBox.h"
@@ -18,6 +20,7 @@ enum : unsigned {
     BN_DOUBLECLICKED = 5,
     EN_SETFOCUS = 0x100,
     EN_CHANGE = 0x300,
+    CBN_SELCHANGE = 1,
 };
 
 // Show commands.
@@ -65,6 +68,8 @@ public:
     virtual IControl* Control(int id) = 0;
     virtual IEdit* Edit(int id) = 0;
     virtual IButton* Button(int id) = 0;
+    virtual ICheckBox* CheckBox(int id) = 0;
+    virtual IComboBox* ComboBox(int id) = 0;
 
     virtual void ShowWindow(int showCommand) = 0;
     virtual void SetForegroundWindow() = 0;

@@ -5,6 +5,7 @@
 // Dialog templates.
 enum : int {
     IDD_NUMIVOX_DIALOG = 102,
+    IDD_PREFERENCES = 159,
 };
 
 // Controls of the main dialog (IDOK is the "=" key).
@@ -33,6 +34,17 @@ enum : int {
     IDC_DIVIDE = 1067,
     IDC_POINT = 1068,
     IDC_KEY_STRIP = 1084,
+};
+
+// Controls of the preferences and conversions dialog (IDCANCEL is its "=" button).
+enum : int {
+    IDC_SHOW_BUTTONS = 1069,
+    IDC_SPEAK_ON_INPUT = 1070,
+    IDC_CONVERT_INPUT = 1071,
+    IDC_CONVERSION = 1072,
+    IDC_CONVERT_RESULT = 1073,
+    IDC_ALWAYS_ON_TOP = 1074,
+    IDC_CLOSE_TO_TRAY = 1079,
 };
 
 // Bitmap strips of three frames: normal, mouse over, disabled.

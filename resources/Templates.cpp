@@ -1,6 +1,7 @@
 #include <array>
 
-#include "platform/IMessageBox.h"
+#include "dialogs/UnitConversions.h"
+#include "platform/IDialogHost.h"
 #include "resources/DialogTemplate.h"
 #include "resources/FindById.h"
 #include "resources/ResourceIds.h"
@@ -47,8 +48,40 @@ DialogTemplate MainDialog() {
     return dialog;
 }
 
-const std::array<DialogTemplate, 1>& Templates() {
-    static const std::array<DialogTemplate, 1> templates{MainDialog()};
+ControlTemplate CheckBox(int id, int y, int cx, const char* text) {
+    return {id, ControlKind::CheckBox, 12, y, cx, 10, text, CS_TABSTOP};
+}
+
+DialogTemplate PreferencesDialog() {
+    constexpr unsigned kFieldStyle = CS_BORDER | CS_AUTOHSCROLL | CS_TABSTOP;
+    // Enter speaks the result, as it speaks the answer in the main window; OK takes a click or Space.
+    return {IDD_PREFERENCES,
+            "Numivox Preferences and Conversions",
+            "Arial",
+            14,
+            198,
+            147,
+            DS_CAPTION | DS_SYSMENU | DS_MINIMIZEBOX | DS_MODALFRAME,
+            {
+                {IDC_CONVERT_INPUT, ControlKind::Edit, 12, 91, 138, 12, "", kFieldStyle, "Number to convert"},
+                {IDCANCEL, ControlKind::Button, 131, 122, 19, 12, "", CS_TABSTOP | CS_DEFPUSHBUTTON,
+                 "Speak Result"},
+                CheckBox(IDC_SHOW_BUTTONS, 18, 91, "Show Calculator Buttons"),
+                CheckBox(IDC_SPEAK_ON_INPUT, 30, 64, "Speak on input"),
+                CheckBox(IDC_ALWAYS_ON_TOP, 42, 112, "Always on top of other windows"),
+                CheckBox(IDC_CLOSE_TO_TRAY, 54, 72, "Close to Tray Icon"),
+                {IDOK, ControlKind::Button, 163, 120, 28, 20, "", CS_TABSTOP, "OK"},
+                {IDC_CONVERSION, ControlKind::ComboBox, 12, 107, 138, 88, "", CS_VSCROLL | CS_TABSTOP,
+                 "Conversion", std::vector<std::string>(kConversionNames.begin(), kConversionNames.end())},
+                {IDC_STATIC, ControlKind::GroupBox, 7, 6, 184, 61, "Preferences", CS_NONE},
+                {IDC_STATIC, ControlKind::GroupBox, 7, 78, 149, 62, "Conversions", CS_NONE},
+                {IDC_CONVERT_RESULT, ControlKind::Edit, 12, 122, 115, 12, "", kFieldStyle | CS_READONLY,
+                 "Converted value"},
+            }};
+}
+
+const std::array<DialogTemplate, 2>& Templates() {
+    static const std::array<DialogTemplate, 2> templates{MainDialog(), PreferencesDialog()};
     return templates;
 }
 

@@ -9,7 +9,10 @@
 
 #include "platform/qt/Cp1252.h"
 #include "platform/qt/QtButton.h"
+#include "platform/qt/QtCheckBox.h"
+#include "platform/qt/QtComboBox.h"
 #include "platform/qt/QtEdit.h"
+#include "platform/qt/QtGroupBox.h"
 #include "platform/qt/QtStatic.h"
 #include "platform/qt/ResourcePaths.h"
 #include "platform/qt/WidgetPlacement.h"
@@ -47,6 +50,14 @@ typename Controls::mapped_type FoundOrNull(const Controls& controls, int id) {
     return found == controls.end() ? nullptr : found->second;
 }
 
+// A read-only edit shows the dialog's face behind its text, as on Windows.
+void ShowReadOnly(QtEdit& edit) {
+    edit.setReadOnly(true);
+    QPalette face = edit.palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Window));
+    edit.setPalette(face);
+}
+
 }  // namespace
 
 QtDialogHost::QtDialogHost(const DialogTemplate& dialogTemplate, QWidget* owner, int dpiX, int dpiY)
@@ -63,6 +74,7 @@ QtDialogHost::QtDialogHost(const DialogTemplate& dialogTemplate, QWidget* owner,
     const Rect client = MapDialogRect(0, 0, dialogTemplate.cx, dialogTemplate.cy, units);
     setFixedSize(client.Width(), client.Height());
     BuildControls(dialogTemplate, units);
+    if (!m_defaultId) m_defaultId = IDOK;
 }
 
 QtDialogHost::~QtDialogHost() = default;
@@ -84,6 +96,7 @@ void QtDialogHost::BuildControls(const DialogTemplate& dialogTemplate, BaseUnits
                 auto* edit = new QtEdit(this, notify);
                 if (control.style & CS_RIGHT) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 edit->setFrame(control.style & CS_BORDER);
+                if (control.style & CS_READONLY) ShowReadOnly(*edit);
                 m_edits[id] = edit;
                 created = edit;
                 widget = edit;
@@ -92,13 +105,36 @@ void QtDialogHost::BuildControls(const DialogTemplate& dialogTemplate, BaseUnits
             case ControlKind::Button: {
                 auto* button = new QtButton(this, notify, [this, id] { m_defaultId = id; });
                 button->setText(ToQString(control.text));
+                if ((control.style & CS_DEFPUSHBUTTON) && !m_defaultId) m_defaultId = id;
                 m_buttons[id] = button;
                 created = button;
                 widget = button;
                 break;
             }
+            case ControlKind::CheckBox: {
+                auto* box = new QtCheckBox(this, ToQString(control.text), notify);
+                m_checkBoxes[id] = box;
+                created = box;
+                widget = box;
+                break;
+            }
+            case ControlKind::ComboBox: {
+                auto* box = new QtComboBox(this, control.items, notify);
+                m_comboBoxes[id] = box;
+                created = box;
+                widget = box;
+                break;
+            }
+            case ControlKind::GroupBox: {
+                auto* box = new QtGroupBox(this, ToQString(control.text));
+                created = box;
+                widget = box;
+                break;
+            }
         }
-        if (control.kind != ControlKind::Static && !(control.style & CS_TABSTOP))
+        if (!control.accessibleName.empty()) widget->setAccessibleName(ToQString(control.accessibleName));
+        if (control.kind != ControlKind::Static && control.kind != ControlKind::GroupBox &&
+            !(control.style & CS_TABSTOP))
             widget->setFocusPolicy(Qt::ClickFocus);
         created->SetPlacement(MapDialogRect(control.x, control.y, control.cx, control.cy, units));
         if (id != -1) m_controls[id] = created;
@@ -114,6 +150,8 @@ int QtDialogHost::RunModal(IDialogEvents& events) {
         m_loop.exec();
     }
     hide();
+    // As when a Windows dialog ends, its owner becomes the active window again and takes the keys.
+    if (QWidget* owner = parentWidget(); owner && owner->isVisible()) owner->activateWindow();
     for (auto& [id, timer] : m_timers) timer->stop();
     m_events = nullptr;
     return m_result;
@@ -141,6 +179,10 @@ IControl* QtDialogHost::Control(int id) { return FoundOrNull(m_controls, id); }
 IEdit* QtDialogHost::Edit(int id) { return FoundOrNull(m_edits, id); }
 
 IButton* QtDialogHost::Button(int id) { return FoundOrNull(m_buttons, id); }
+
+ICheckBox* QtDialogHost::CheckBox(int id) { return FoundOrNull(m_checkBoxes, id); }
+
+IComboBox* QtDialogHost::ComboBox(int id) { return FoundOrNull(m_comboBoxes, id); }
 
 void QtDialogHost::ShowWindow(int showCommand) {
     if (showCommand != SW_HIDE && !isVisible() && m_events) {

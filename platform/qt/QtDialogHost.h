@@ -11,6 +11,8 @@
 #include "resources/DialogTemplate.h"
 
 class QtButton;
+class QtCheckBox;
+class QtComboBox;
 class QtEdit;
 class QtStatic;
 
@@ -27,6 +29,8 @@ public:
     IControl* Control(int id) override;
     IEdit* Edit(int id) override;
     IButton* Button(int id) override;
+    ICheckBox* CheckBox(int id) override;
+    IComboBox* ComboBox(int id) override;
     void ShowWindow(int showCommand) override;
     void SetForegroundWindow() override;
     Rect GetNormalRect() const override;
@@ -59,9 +63,11 @@ private:
     QEventLoop m_loop;
     bool m_ended = false;
     int m_result = 0;
-    int m_defaultId = IDOK;
+    int m_defaultId = 0;  // the template's first default push button, else IDOK
     std::map<int, IControl*> m_controls;
     std::map<int, QtEdit*> m_edits;
     std::map<int, QtButton*> m_buttons;
+    std::map<int, QtCheckBox*> m_checkBoxes;
+    std::map<int, QtComboBox*> m_comboBoxes;
     std::map<unsigned, std::unique_ptr<QTimer>> m_timers;
 };

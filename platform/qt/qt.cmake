@@ -7,10 +7,13 @@ add_library(numivox_qt STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Cp1252.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DialogUnits.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QtCheckBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QtComboBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtDialogFactory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtDialogHost.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtDisplay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtEdit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QtGroupBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtMessageBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtStatic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtTrayIcon.cpp

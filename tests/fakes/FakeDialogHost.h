@@ -10,6 +10,8 @@
 #include "platform/IDialogFactory.h"
 #include "resources/DialogTemplate.h"
 #include "tests/fakes/FakeButton.h"
+#include "tests/fakes/FakeCheckBox.h"
+#include "tests/fakes/FakeComboBox.h"
 #include "tests/fakes/FakeControl.h"
 #include "tests/fakes/FakeEdit.h"
 
@@ -42,6 +44,8 @@ public:
     }
     IEdit* Edit(int id) override { return FindEdit(id); }
     IButton* Button(int id) override { return FindButton(id); }
+    ICheckBox* CheckBox(int id) override { return Found(m_checkBoxes, id); }
+    IComboBox* ComboBox(int id) override { return Found(m_comboBoxes, id); }
     void ShowWindow(int showCommand) override {
         shows.push_back(showCommand);
         if (showCommand != SW_HIDE && !visible && events) {
@@ -76,6 +80,8 @@ public:
         auto found = m_buttons.find(id);
         return found == m_buttons.end() ? nullptr : found->second.get();
     }
+    FakeCheckBox* FindCheckBox(int id) { return Found(m_checkBoxes, id); }
+    FakeComboBox* FindComboBox(int id) { return Found(m_comboBoxes, id); }
 
     IDialogEvents* events = nullptr;
     bool focusFirstTabStop = false;
@@ -111,15 +117,33 @@ private:
             case ControlKind::Button:
                 added = (m_buttons[id] = std::make_unique<FakeButton>()).get();
                 break;
+            case ControlKind::CheckBox:
+                added = (m_checkBoxes[id] = std::make_unique<FakeCheckBox>(notify)).get();
+                break;
+            case ControlKind::ComboBox:
+                added = (m_comboBoxes[id] = std::make_unique<FakeComboBox>(control.items, notify)).get();
+                break;
+            case ControlKind::GroupBox:
+                m_statics.push_back(std::make_unique<FakeControl>());
+                added = m_statics.back().get();
+                break;
         }
         added->SetPlacement(rect);
         if (id != -1) m_controls[id] = added;
+    }
+
+    template <typename Controls>
+    static typename Controls::mapped_type::pointer Found(Controls& controls, int id) {
+        auto found = controls.find(id);
+        return found == controls.end() ? nullptr : found->second.get();
     }
 
     std::function<void(FakeDialogHost&)> m_whileRunning;
     std::map<int, IControl*> m_controls;
     std::map<int, std::unique_ptr<FakeEdit>> m_edits;
     std::map<int, std::unique_ptr<FakeButton>> m_buttons;
+    std::map<int, std::unique_ptr<FakeCheckBox>> m_checkBoxes;
+    std::map<int, std::unique_ptr<FakeComboBox>> m_comboBoxes;
     std::vector<std::unique_ptr<FakeControl>> m_statics;
 };
 

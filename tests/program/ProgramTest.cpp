@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/History.h"
+#include "platform/IMessageBox.h"
 #include "platform/linux/IniProfile.h"
 #include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
@@ -72,10 +73,10 @@ protected:
 
     XConnection& X() { return m_x; }
 
-    // Clicks the middle of a control of the main window, which is laid out at 96 dpi from its template with
-    // the dialog font's base units of 11 x 22.
-    void ClickControl(const Window& window, int id) {
-        for (const ControlTemplate& control : FindDialogTemplate(IDD_NUMIVOX_DIALOG)->controls) {
+    // Clicks the middle of a control of a window, which is laid out at 96 dpi from its template with the
+    // dialog font's base units of 11 x 22.
+    void ClickControl(const Window& window, int id, int templateId = IDD_NUMIVOX_DIALOG) {
+        for (const ControlTemplate& control : FindDialogTemplate(templateId)->controls) {
             if (control.id != id) continue;
             const int x = (control.x + control.cx / 2) * 11 / 4, y = (control.y + control.cy / 2) * 22 / 8;
             Xdotool({"mousemove", "--window", std::to_string(window.id), std::to_string(x), std::to_string(y),
@@ -107,6 +108,10 @@ protected:
             pclose(pipe);
         }
         return text;
+    }
+
+    std::string StoredPreference(const std::string& key) const {
+        return IniProfile(m_folder / "config" / "numivox.INI").GetProfileString("Preferences", key);
     }
 
     std::string HistoryEntry(int slot) const {
@@ -149,6 +154,36 @@ TEST_F(ProgramTest, KeysThenEnterAnswerAndRecordTheQuestion) {
     ClickControl(*window, IDC_COPY_ANSWER);
     EXPECT_TRUE(WaitUntil([&] { return ClipboardText() == "15"; }, kPatience)) << ClipboardText();
     Screenshot("numivox-answered.png");
+
+    X().RequestClose(window->id);
+    ASSERT_TRUE(EndsWithExitCodeZero(*program));
+}
+
+TEST_F(ProgramTest, TheGearKeyOpensThePreferencesWhereOkWithoutTheButtonsShortensTheWindow) {
+    StorePreference("Close To Tray Icon", 0);
+    auto program = Start();
+    const auto window = WaitForWindow("Numivox");
+    ASSERT_TRUE(window);
+
+    ClickControl(*window, IDC_PREFERENCES);
+    const auto dialog = WaitForWindow("Numivox Preferences and Conversions");
+    ASSERT_TRUE(dialog);
+    // The input has the focus and holds the stored "1"; 100 metres are 328.08399 feet.
+    PressKey(*dialog, "End");
+    Xdotool({"type", "0x0"});
+    ClickControl(*dialog, IDC_CONVERT_RESULT, IDD_PREFERENCES);
+    Xdotool({"key", "ctrl+a", "ctrl+c"});
+    EXPECT_TRUE(WaitUntil([&] { return ClipboardText() == "328.08399"; }, kPatience)) << ClipboardText();
+    ClickControl(*dialog, IDC_SHOW_BUTTONS, IDD_PREFERENCES);
+    Screenshot("numivox-preferences.png");
+
+    ClickControl(*dialog, IDOK, IDD_PREFERENCES);
+    // The short window: 118 pixels with the Windows frame of 33.
+    EXPECT_TRUE(WaitUntil([&] { return X().MappedWindowNamed("Numivox")->height == 85; }, kPatience));
+    EXPECT_FALSE(X().MappedWindowNamed("Numivox Preferences and Conversions"));
+    EXPECT_EQ(StoredPreference("Show Calculator Buttons"), "0");
+    EXPECT_EQ(StoredPreference("Convert In"), "100");
+    Screenshot("numivox-without-buttons.png");
 
     X().RequestClose(window->id);
     ASSERT_TRUE(EndsWithExitCodeZero(*program));

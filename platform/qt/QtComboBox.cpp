@@ -1,0 +1,31 @@
+#include "platform/qt/QtComboBox.h"
+
+#include <algorithm>
+
+#include "platform/IDialogHost.h"
+#include "platform/qt/Cp1252.h"
+#include "platform/qt/WidgetPlacement.h"
+
+QtComboBox::QtComboBox(QWidget* parent, const std::vector<std::string>& items,
+                       std::function<void(unsigned)> notify)
+    : QComboBox(parent) {
+    for (const std::string& item : items) addItem(ToQString(item));
+    setCurrentIndex(-1);
+    // A list below the box, of the template's height with a scroll bar, rather than the style's popup
+    // that covers the screen around the current item.
+    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    // activated, unlike currentIndexChanged, comes only from the user (mouse, arrow keys, wheel).
+    connect(this, &QComboBox::activated, this, [notify = std::move(notify)] { notify(CBN_SELCHANGE); });
+}
+
+Rect QtComboBox::GetPlacement() const { return PlacementOf(*this); }
+
+void QtComboBox::SetPlacement(const Rect& rect) {
+    const int closedHeight = sizeHint().height();
+    Place(*this, {rect.left, rect.top, rect.right, rect.top + closedHeight});
+    setMaxVisibleItems(std::max(1, (rect.Height() - closedHeight) / std::max(1, fontMetrics().height())));
+}
+
+void QtComboBox::SetCurSel(int index) { setCurrentIndex(index >= 0 && index < count() ? index : -1); }
+
+int QtComboBox::GetCurSel() const { return currentIndex(); }

@@ -1,0 +1,13 @@
+#include "platform/qt/QtGroupBox.h"
+
+#include "platform/qt/WidgetPlacement.h"
+
+QtGroupBox::QtGroupBox(QWidget* parent, const QString& title) : QGroupBox(title, parent) {
+    // A template lists the frame after the controls inside it; here it stays beneath them.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    lower();
+}
+
+Rect QtGroupBox::GetPlacement() const { return PlacementOf(*this); }
+
+void QtGroupBox::SetPlacement(const Rect& rect) { Place(*this, rect); }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QGroupBox>
+
+#include "platform/IControl.h"
+
+// A titled frame drawn behind the controls it surrounds, which it never hides from the mouse.
+class QtGroupBox : public QGroupBox, public IControl {
+public:
+    QtGroupBox(QWidget* parent, const QString& title);
+
+    Rect GetPlacement() const override;
+    void SetPlacement(const Rect& rect) override;
+};
