@@ -13,10 +13,10 @@
 #include "platform/qt/QtDialogFactory.h"
 #include "platform/qt/QtDialogHost.h"
 #include "platform/qt/QtEdit.h"
-#include "speech/SoundTokens.h"
 #include "tests/fakes/CountingEvaluator.h"
 #include "tests/fakes/EditRules.h"
 #include "tests/fakes/MainWindowFakes.h"
+#include "tests/speech/SoundClips.h"
 
 // The user's actions on one field of a running dialog, with the keys a user presses.
 class FieldDriver : public EditDriver {
@@ -78,7 +78,7 @@ protected:
         QTest::mouseDClick(host.windowHandle(), Qt::LeftButton, {}, key.mapTo(&host, key.rect().center()));
     }
     static std::string Clipboard() { return QGuiApplication::clipboard()->text().toStdString(); }
-    static std::string ClipPath(int token) { return SoundFilePath(g_strProgramFolder, token); }
+    static std::string ClipPath(int token) { return ExpectedClipPath(g_strProgramFolder, token); }
 
     // Lets the speech timer tick until a spoken text has ended, each clip having had its time.
     void FinishSpeaking(CNumivoxDlg& dialog) {
