@@ -14,6 +14,7 @@
 #include "platform/qt/QtDisplay.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtTrayIcon.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
     FlockInstanceLock instanceLock;
     QtDisplay display;
     QtDialogFactory dialogs(display);
-    QtMessageBox messageBox(dialogs);
+    QtMessageBox messageBox(dialogs, IDI_MAIN);
     QtTrayIcon tray;
     ThreadSleeper sleeper;
     MonotonicClock clock;

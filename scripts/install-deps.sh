@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev libsdl2-dev libsdl2-mixer-dev libxcb1-dev fonts-liberation2   # the program
   googletest libgtest-dev libgmock-dev          # unit tests
   xvfb xauth trayer xdotool xclip imagemagick x11-utils   # whole-program tests
+  openbox tesseract-ocr tesseract-ocr-eng       # a window manager, and reading the tray tip off the screen
   clang libclang-rt-14-dev                      # fuzzing
   libbenchmark-dev libmuparser-dev              # benchmarks
   espeak-ng sox librsvg2-bin                    # regenerating the clips and key bitmaps

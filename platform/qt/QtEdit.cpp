@@ -2,10 +2,10 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <algorithm>
-#include <memory>
 
 #include "platform/IDialogHost.h"
 #include "platform/qt/Cp1252.h"
@@ -23,12 +23,23 @@ bool InsertsText(const QKeyEvent& event) {
     return !text.isEmpty() && text.front().category() != QChar::Other_Control;
 }
 
+// An item labelled as Qt's own edit menu labels it, in the user's language where Qt has it, with its
+// shortcut.
+void AddMenuItem(QMenu& menu, const char* label, QKeySequence::StandardKey shortcut, bool enabled,
+                 const std::function<void()>& act) {
+    QString text = QCoreApplication::translate("QLineEdit", label);
+    const QString keys = QKeySequence(shortcut).toString(QKeySequence::NativeText);
+    if (!keys.isEmpty()) text += QLatin1Char('\t') + keys;
+    QAction* item = menu.addAction(text);
+    item->setEnabled(enabled);
+    QObject::connect(item, &QAction::triggered, act);
+}
+
 }  // namespace
 
 QtEdit::QtEdit(QWidget* parent, std::function<void(unsigned)> notify)
     : QLineEdit(parent), m_notify(std::move(notify)), m_limit(kDefaultLimit) {
-    // Input methods would deliver text past the typing limit; plain Windows edits take no drops.
-    setAttribute(Qt::WA_InputMethodEnabled, false);
+    // Plain Windows edits take no drops.
     setAcceptDrops(false);
     // The program's own writes pass the typing limit, and QLineEdit would cut them at its own.
     setMaxLength(kDefaultLimit);
@@ -100,17 +111,29 @@ void QtEdit::focusOutEvent(QFocusEvent* event) {
     RestoreSelection(selection, cursor);
 }
 
+// Input methods would deliver text past the typing limit. A QLineEdit tells them it takes them whatever its
+// WA_InputMethodEnabled says, so the answer comes from here.
+QVariant QtEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled) return false;
+    return QLineEdit::inputMethodQuery(query);
+}
+
+// A Windows edit's own menu: one undo step and so no Redo, and a paste that keeps the typing limit. Qt's
+// standard menu cannot be rewired, as its items carry no names to find them by.
 void QtEdit::contextMenuEvent(QContextMenuEvent* event) {
-    std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")) {
-            disconnect(action, nullptr, this, nullptr);
-            connect(action, &QAction::triggered, this, [this] { PasteWithinLimit(); });
-        } else if (action->objectName() == QLatin1String("edit-redo")) {
-            action->setVisible(false);  // a Windows edit has one undo step, which undo itself toggles
-        }
-    }
-    menu->exec(event->globalPos());
+    QMenu menu(this);
+    const bool editable = !isReadOnly();
+    const bool selected = hasSelectedText();
+    AddMenuItem(menu, "&Undo", QKeySequence::Undo, editable && isUndoAvailable(), [this] { undo(); });
+    menu.addSeparator();
+    AddMenuItem(menu, "Cu&t", QKeySequence::Cut, editable && selected, [this] { cut(); });
+    AddMenuItem(menu, "&Copy", QKeySequence::Copy, selected, [this] { copy(); });
+    AddMenuItem(menu, "&Paste", QKeySequence::Paste,
+                editable && !QGuiApplication::clipboard()->text().isEmpty(), [this] { PasteWithinLimit(); });
+    AddMenuItem(menu, "Delete", QKeySequence::UnknownKey, editable && selected, [this] { del(); });
+    menu.addSeparator();
+    AddMenuItem(menu, "Select All", QKeySequence::SelectAll, !text().isEmpty(), [this] { selectAll(); });
+    menu.exec(event->globalPos());
 }
 
 // What may still be inserted: the selection is replaced, so its characters count as room.

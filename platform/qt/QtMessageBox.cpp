@@ -1,9 +1,11 @@
 #include "platform/qt/QtMessageBox.h"
 
+#include <QIcon>
 #include <QMessageBox>
 
 #include "platform/qt/Cp1252.h"
 #include "platform/qt/QtDialogFactory.h"
+#include "platform/qt/ResourcePaths.h"
 
 namespace {
 
@@ -25,7 +27,8 @@ QMessageBox::Icon IconFor(unsigned style) {
 
 }  // namespace
 
-QtMessageBox::QtMessageBox(const QtDialogFactory& dialogs) : m_dialogs(dialogs) {}
+QtMessageBox::QtMessageBox(const QtDialogFactory& dialogs, unsigned iconId)
+    : m_dialogs(dialogs), m_iconId(iconId) {}
 
 int QtMessageBox::MessageBox(const std::string& text, const std::string& caption, unsigned style) {
     const bool yesNo = (style & kButtonsMask) == MB_YESNO;
@@ -33,6 +36,8 @@ int QtMessageBox::MessageBox(const std::string& text, const std::string& caption
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, m_dialogs.MainWindow());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.setWindowIcon(QIcon(IconResource(m_iconId)));
     const int chosen = box.exec();
     if (!yesNo) return IDOK;
     return chosen == QMessageBox::Yes ? IDYES : IDNO;

@@ -4,13 +4,15 @@
 
 class QtDialogFactory;
 
-// A modal box over the main window (none before it exists), its text plain text.
+// A modal box over the main window (none before it exists), its text plain text. It stays above other
+// windows, so that an always-on-top window never hides it, and carries the program's icon.
 class QtMessageBox : public IMessageBox {
 public:
-    explicit QtMessageBox(const QtDialogFactory& dialogs);
+    QtMessageBox(const QtDialogFactory& dialogs, unsigned iconId);
 
     int MessageBox(const std::string& text, const std::string& caption, unsigned style) override;
 
 private:
     const QtDialogFactory& m_dialogs;
+    unsigned m_iconId;
 };

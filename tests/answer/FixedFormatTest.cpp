@@ -18,17 +18,34 @@ std::string PrintfFixed(double value, int decimals) {
     return text.data();
 }
 
-TEST(FormatFixed, SixDecimalsRoundHalvesAwayFromZero) {
+TEST(FormatFixed, RoundsHalvesAwayFromZero) {
     const struct {
         double value;
+        int decimals;
         std::string text;
-    } cases[] = {{0.0078125, "0.007813"}, {-0.0078125, "-0.007813"},
-                 {3.0 / 128, "0.023438"}, {211.99999523162842, "211.999995"},
-                 {1e-7, "0.000000"},      {-1e-7, "-0.000000"},
-                 {0.0000005, "0.000000"}, {-17.7777791, "-17.777779"},
-                 {0.9999995, "1.000000"}, {5, "5.000000"}};
+    } cases[] = {
+        {0.0078125, 6, "0.007813"},
+        {-0.0078125, 6, "-0.007813"},
+        {3.0 / 128, 6, "0.023438"},
+        {211.99999523162842, 6, "211.999995"},
+        {1e-7, 6, "0.000000"},
+        {-1e-7, 6, "-0.000000"},
+        {0.0000005, 6, "0.000000"},
+        {-17.7777791, 6, "-17.777779"},
+        {5, 6, "5.000000"},
+        {0.0625, 3, "0.063"},
+        {-0.0625, 3, "-0.063"},
+        // The exact expansion is one digit longer than the decimals, and that digit is the half.
+        {std::ldexp(1.0, 48) + 0.0625, 3, "281474976710656.063"},
+        {-(std::ldexp(1.0, 48) + 0.0625), 3, "-281474976710656.063"},
+        {std::ldexp(1.0, 45) + 0.0078125, 6, "35184372088832.007813"},
+        // The carry ripples through every nine, past the point, into a new digit.
+        {0.9999995, 6, "1.000000"},
+        {99.999755859375, 3, "100.000"},
+        {-999999.999755859375, 3, "-1000000.000"},
+    };
     for (const auto& c : cases) {
-        EXPECT_EQ(FormatFixed(c.value, 6), c.text) << c.value;
+        EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value << " to " << c.decimals;
     }
 }
 

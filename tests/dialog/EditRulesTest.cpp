@@ -13,6 +13,11 @@ public:
     void Cut() override { edit.Cut(); }
     void Undo() override { edit.Undo(); }
     void FocusAway() override { edit.FocusAway(); }
+    void MenuPaste(const std::string& clipboard) override { edit.Paste(clipboard); }
+    // A Windows edit's menu has no Redo, and it takes neither drops nor input methods.
+    void MenuRedo() override {}
+    void Drop(const std::string&) override {}
+    void Compose(const std::string&) override {}
 
     FakeEdit edit;
 };

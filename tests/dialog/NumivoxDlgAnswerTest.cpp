@@ -56,33 +56,51 @@ INSTANTIATE_TEST_SUITE_P(
         // Letters after the caret (a pasted answer) are deleted without moving it.
         InsertionCase{"inf", {0, 0}, "5", "5", 1, "5"}, InsertionCase{"-inf", {4, 4}, "2", "-2", 2, "-2"}));
 
-TEST_F(AnswerTest, InsertionPastTheTypingLimitShowsTheLimitMessageAndStillAnswers) {
+struct TypingLimitCase {
+    const char* name;
+    std::size_t ones;  // the question before
+    bool keypad;       // the "1" key rather than typing 1
+    std::size_t shown;
+    bool limitMessage;
+    int evaluations;
+};
+
+void PrintTo(const TypingLimitCase& row, std::ostream* out) { *out << row.name; }
+
+class TypingLimit : public AnswerTest, public testing::WithParamInterface<TypingLimitCase> {};
+
+// Typing stops at 8192 characters; a keypad key writes past them, and reading the question back then shows
+// the limit message, while the answer is still computed.
+TEST_P(TypingLimit, StopsTypingButNotTheKeypad) {
+    const TypingLimitCase& row = GetParam();
     Run([&](CNumivoxDlg& dialog, FakeDialogHost& host) {
         FakeEdit& question = *host.FindEdit(IDC_QUESTION);
-        question.Paste(std::string(8192, '1'));
+        question.Paste(std::string(row.ones, '1'));
         evaluations.calls = 0;
 
-        dialog.InsertAtCaret("+");
+        if (row.keypad)
+            dialog.InsertAtCaret("1");
+        else
+            question.Type("1");
 
-        ASSERT_EQ(box.shown.size(), 1u);
-        EXPECT_EQ(box.shown[0].text, "Enter no more than 8192 characters.");
-        EXPECT_EQ(question.text.size(), 8193u);
-        EXPECT_EQ(question.GetSel(), (IEdit::Selection{8193, 8193}));
-        EXPECT_EQ(host.FindEdit(IDC_ANSWER)->text, "0");
-        EXPECT_EQ(evaluations.calls, 1);
+        EXPECT_EQ(question.text, std::string(row.shown, '1'));
+        EXPECT_EQ(question.GetSel(),
+                  (IEdit::Selection{static_cast<int>(row.shown), static_cast<int>(row.shown)}));
+        ASSERT_EQ(box.shown.size(), row.limitMessage ? 1u : 0u);
+        if (row.limitMessage) {
+            EXPECT_EQ(box.shown[0].text, "Enter no more than 8192 characters.");
+        }
+        EXPECT_EQ(host.FindEdit(IDC_ANSWER)->text, "inf");
+        EXPECT_EQ(evaluations.calls, row.evaluations);
     });
 }
 
-TEST_F(AnswerTest, TypingIntoAFullQuestionChangesNothing) {
-    Run([&](CNumivoxDlg&, FakeDialogHost& host) {
-        FakeEdit& question = *host.FindEdit(IDC_QUESTION);
-        question.Paste(std::string(8191, '1') + "+");
-        question.Type("2");
-        EXPECT_EQ(question.text.back(), '+');
-        EXPECT_EQ(evaluations.calls, 1);
-        EXPECT_TRUE(box.shown.empty());
-    });
-}
+INSTANTIATE_TEST_SUITE_P(Questions, TypingLimit,
+                         testing::Values(TypingLimitCase{"TypingIntoAFullQuestion", 8192, false, 8192, false,
+                                                         0},
+                                         TypingLimitCase{"KeypadUpToTheLimit", 8191, true, 8192, false, 1},
+                                         TypingLimitCase{"KeypadPastTheLimit", 8192, true, 8193, true, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnswerTest, EachChangeOfTheQuestionComputesOnce) {
     Run([&](CNumivoxDlg& dialog, FakeDialogHost& host) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "tests/dialog/MainDialogFixture.h"
 
@@ -29,46 +31,6 @@ TEST_F(NumivoxDlgTest, WindowGetsItsIconAndTheVisibilityTimer) {
     });
 }
 
-struct KeyCase {
-    int control;
-    unsigned bitmap;
-    Size frame;
-    const char* tooltip;
-};
-
-TEST_F(NumivoxDlgTest, KeysDrawThemselvesFromTheirStripsWithTheirTips) {
-    const KeyCase keys[] = {{IDC_DIGIT1, 134, {40, 40}, "One"},
-                            {IDC_DIGIT9, 142, {40, 40}, "Nine"},
-                            {IDC_DIGIT0, 133, {40, 40}, "Zero"},
-                            {IDC_POINT, 703, {40, 40}, "Decimal Point"},
-                            {IDOK, 154, {50, 30}, "Speak Answer"},
-                            {IDC_SPEAK_QUESTION, 157, {50, 30}, "Speak Question"},
-                            {IDC_PASTE_ANSWER, 166, {40, 40}, "Paste Answer into Question (press SPACE)"}};
-    Run([&](CNumivoxDlg&, FakeDialogHost& host) {
-        for (const KeyCase& key : keys) {
-            SCOPED_TRACE(key.tooltip);
-            const FakeButton& button = *host.FindButton(key.control);
-            EXPECT_NE(button.owner, nullptr);
-            EXPECT_EQ(button.stripId, key.bitmap);
-            EXPECT_EQ(button.stripFrame, key.frame);
-            EXPECT_EQ(button.stripMask, (Colour{212, 208, 200}));
-            EXPECT_EQ(button.toolTip, key.tooltip);
-        }
-    });
-}
-
-TEST_F(NumivoxDlgTest, EveryKeyIsBoundWithATip) {
-    Run([](CNumivoxDlg&, FakeDialogHost& host) {
-        for (int id : std::initializer_list<int>{
-                 IDOK, IDC_SPEAK_QUESTION, IDC_HISTORY, IDC_PREFERENCES, IDC_HELP, IDC_COPY_QUESTION,
-                 IDC_PASTE_QUESTION, IDC_COPY_ANSWER, IDC_PASTE_ANSWER, IDC_CLEAR, IDC_OPEN_BRACKET,
-                 IDC_CLOSE_BRACKET, IDC_PLUS, IDC_MINUS, IDC_MULTIPLY, IDC_DIVIDE, IDC_POINT})
-            EXPECT_FALSE(host.FindButton(id)->toolTip.empty()) << id;
-        for (int id = IDC_DIGIT1; id <= IDC_DIGIT0; ++id)
-            EXPECT_FALSE(host.FindButton(id)->toolTip.empty()) << id;
-    });
-}
-
 TEST_F(NumivoxDlgTest, KeyStripSpansTheScaledWindowAndTwoKeysMoveOnePixelRight) {
     display.dpiX = display.dpiY = 144;
     Run([](CNumivoxDlg& dialog, FakeDialogHost& host) {
@@ -78,34 +40,37 @@ TEST_F(NumivoxDlgTest, KeyStripSpansTheScaledWindowAndTwoKeysMoveOnePixelRight) 
     });
 }
 
-TEST_F(NumivoxDlgTest, WithoutAStoredPositionTheWindowIsCentredThenSized) {
-    Run([](CNumivoxDlg& dialog, FakeDialogHost& host) {
-        EXPECT_EQ(host.centrings, 1);
+struct StoredPositionCase {
+    const char* name;
+    std::optional<int> x, y;
+    int centrings;
+    Rect window;
+};
+
+void PrintTo(const StoredPositionCase& row, std::ostream* out) { *out << row.name; }
+
+class StoredPositions : public NumivoxDlgTest, public testing::WithParamInterface<StoredPositionCase> {};
+
+TEST_P(StoredPositions, PlaceTheWindowOnAScreen) {
+    const StoredPositionCase& row = GetParam();
+    if (row.x) profile.WriteProfileInt("Window Position", "X", *row.x);
+    if (row.y) profile.WriteProfileInt("Window Position", "Y", *row.y);
+    Run([&](CNumivoxDlg& dialog, FakeDialogHost& host) {
+        EXPECT_EQ(host.centrings, row.centrings);
+        EXPECT_EQ(host.normalRect, row.window);
+        EXPECT_EQ(dialog.m_nWindowX, row.window.left);
+        EXPECT_EQ(dialog.m_nWindowY, row.window.top);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profile, StoredPositions,
+    testing::Values(
         // Centred at the template size (256 x 49 here), then given its own size from the same corner.
-        EXPECT_EQ(host.normalRect, (Rect{832, 516, 832 + 711, 516 + 168}));
-        EXPECT_EQ(dialog.m_nWindowX, 832);
-        EXPECT_EQ(dialog.m_nWindowY, 516);
-    });
-}
-
-TEST_F(NumivoxDlgTest, StoredPositionIsUsed) {
-    profile.WriteProfileInt("Window Position", "X", 100);
-    profile.WriteProfileInt("Window Position", "Y", 200);
-    Run([](CNumivoxDlg&, FakeDialogHost& host) {
-        EXPECT_EQ(host.centrings, 0);
-        EXPECT_EQ(host.normalRect, (Rect{100, 200, 811, 368}));
-    });
-}
-
-TEST_F(NumivoxDlgTest, PositionOnNoScreenIsMovedOntoThePrimaryScreen) {
-    profile.WriteProfileInt("Window Position", "X", -999);
-    profile.WriteProfileInt("Window Position", "Y", 300);
-    Run([](CNumivoxDlg& dialog, FakeDialogHost& host) {
-        EXPECT_EQ(host.centrings, 0);
-        EXPECT_EQ(host.normalRect, (Rect{0, 300, 711, 468}));
-        EXPECT_EQ(dialog.m_nWindowX, 0);
-    });
-}
+        StoredPositionCase{"NoneStored", std::nullopt, std::nullopt, 1, {832, 516, 832 + 711, 516 + 168}},
+        StoredPositionCase{"BothStored", 100, 200, 0, {100, 200, 811, 368}},
+        StoredPositionCase{"OnNoScreen", -999, 300, 0, {0, 300, 711, 468}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct StoredPreferenceCase {
     int stored;
@@ -223,34 +188,35 @@ TEST_F(NumivoxDlgTest, InstallRunShowsTheWindowInFront) {
     });
 }
 
-TEST_F(NumivoxDlgTest, OverlongQuestionFailsTheExchangeWithTheLimitMessage) {
+class ReadLimit : public NumivoxDlgTest, public testing::WithParamInterface<std::size_t> {};
+
+// Reading the fields fails past 8192 characters, with the limit message, and leaves the answer unread.
+TEST_P(ReadLimit, ReadsAQuestionUpToTheLimit) {
+    const std::size_t length = GetParam();
+    const bool withinLimit = length <= 8192;
     Run([&](CNumivoxDlg& dialog, FakeDialogHost& host) {
         FakeEdit& question = *host.FindEdit(IDC_QUESTION);
-        question.SetWindowText(std::string(8193, '1'));
+        question.SetWindowText(std::string(length, '1'));
         host.FindEdit(IDC_ANSWER)->SetWindowText("5");
 
-        EXPECT_FALSE(dialog.UpdateData(true));
+        EXPECT_EQ(dialog.UpdateData(true), withinLimit);
 
+        EXPECT_EQ(dialog.m_strQuestion.size(), length);
+        EXPECT_EQ(dialog.m_strAnswer, withinLimit ? "5" : "0");
+        if (withinLimit) {
+            EXPECT_TRUE(box.shown.empty());
+            return;
+        }
         ASSERT_EQ(box.shown.size(), 1u);
         EXPECT_EQ(box.shown[0].text, "Enter no more than 8192 characters.");
         EXPECT_EQ(box.shown[0].caption, "numivox");
         EXPECT_EQ(box.shown[0].style, static_cast<unsigned>(MB_ICONEXCLAMATION));
         EXPECT_TRUE(question.focused);
         EXPECT_EQ(question.GetSel(), (IEdit::Selection{0, 8193}));
-        EXPECT_EQ(dialog.m_strQuestion.size(), 8193u);
-        EXPECT_EQ(dialog.m_strAnswer, "0");  // not read
     });
 }
 
-TEST_F(NumivoxDlgTest, QuestionOfExactlyTheLimitIsRead) {
-    Run([&](CNumivoxDlg& dialog, FakeDialogHost& host) {
-        host.FindEdit(IDC_QUESTION)->SetWindowText(std::string(8192, '1'));
-        host.FindEdit(IDC_ANSWER)->SetWindowText("5");
-        EXPECT_TRUE(dialog.UpdateData(true));
-        EXPECT_EQ(dialog.m_strAnswer, "5");
-        EXPECT_TRUE(box.shown.empty());
-    });
-}
+INSTANTIATE_TEST_SUITE_P(Lengths, ReadLimit, testing::Values(8192u, 8193u));
 
 TEST_F(NumivoxDlgTest, EscapeLeavesTheWindowOpen) {
     Run([](CNumivoxDlg& dialog, FakeDialogHost& host) {

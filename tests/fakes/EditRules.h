@@ -8,7 +8,20 @@
 
 // The Windows edit rules, as one table that the fake edit and the Qt edit are both held to.
 struct EditStep {
-    enum Kind { Limit, Write, Select, Type, Paste, Cut, Undo, FocusAway } kind;
+    enum Kind {
+        Limit,
+        Write,
+        Select,
+        Type,
+        Paste,
+        Cut,
+        Undo,
+        FocusAway,
+        MenuPaste,
+        MenuRedo,
+        Drop,
+        Compose
+    } kind;
     std::string text;
     int start = 0;
     int end = 0;
@@ -33,6 +46,14 @@ public:
     virtual void Cut() = 0;
     virtual void Undo() = 0;
     virtual void FocusAway() = 0;
+    // Puts text on the clipboard and chooses Paste from the field's context menu.
+    virtual void MenuPaste(const std::string& clipboard) = 0;
+    // Chooses Redo from the field's context menu, if it shows one.
+    virtual void MenuRedo() = 0;
+    // Drags text from another program and drops it on the field.
+    virtual void Drop(const std::string& text) = 0;
+    // An input method composes text, if the field takes one.
+    virtual void Compose(const std::string& text) = 0;
 };
 
 inline void PlaySteps(EditDriver& driver, const std::vector<EditStep>& steps) {
@@ -62,6 +83,18 @@ inline void PlaySteps(EditDriver& driver, const std::vector<EditStep>& steps) {
             case EditStep::FocusAway:
                 driver.FocusAway();
                 break;
+            case EditStep::MenuPaste:
+                driver.MenuPaste(step.text);
+                break;
+            case EditStep::MenuRedo:
+                driver.MenuRedo();
+                break;
+            case EditStep::Drop:
+                driver.Drop(step.text);
+                break;
+            case EditStep::Compose:
+                driver.Compose(step.text);
+                break;
         }
     }
 }
@@ -76,6 +109,10 @@ inline EditStep Paste(std::string text) { return {EditStep::Paste, std::move(tex
 inline EditStep Cut() { return {EditStep::Cut, "", 0, 0}; }
 inline EditStep Undo() { return {EditStep::Undo, "", 0, 0}; }
 inline EditStep FocusAway() { return {EditStep::FocusAway, "", 0, 0}; }
+inline EditStep MenuPaste(std::string text) { return {EditStep::MenuPaste, std::move(text), 0, 0}; }
+inline EditStep MenuRedo() { return {EditStep::MenuRedo, "", 0, 0}; }
+inline EditStep Drop(std::string text) { return {EditStep::Drop, std::move(text), 0, 0}; }
+inline EditStep Compose(std::string text) { return {EditStep::Compose, std::move(text), 0, 0}; }
 }  // namespace edit_steps
 
 inline const std::vector<EditRule>& EditRules() {
@@ -107,6 +144,16 @@ inline const std::vector<EditRule>& EditRules() {
          0},
         {"ProgramWritePassesLimit", {Limit(4), Write("123456")}, "123456", {0, 0}, 0},
         {"LongProgramWriteIsKeptWhole", {Write(std::string(40000, '1'))}, std::string(40000, '1'), {0, 0}, 0},
+        {"MenuPasteCutToRoomLeft",
+         {Limit(4), Write("12"), Select(2, 2), MenuPaste("3456")},
+         "1234",
+         {4, 4},
+         1},
+        // The one undo step toggles; there is nothing to redo.
+        {"MenuHasNoRedo", {Type("1"), Undo(), MenuRedo()}, "", {0, 0}, 2},
+        {"DropIsRefused", {Write("12"), Select(2, 2), Drop("34")}, "12", {2, 2}, 0},
+        // An input method would write past the typing limit.
+        {"InputMethodsAreOff", {Limit(4), Write("12"), Select(2, 2), Compose("3456")}, "12", {2, 2}, 0},
     };
     return rules;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTimer>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -17,68 +19,214 @@ protected:
     std::string HistoryEntry(int slot) const {
         return profile.GetProfileString(HISTORY_SECTION, HistoryEntryKey(slot));
     }
-    static struct Visible Now(QtDialogHost& host);
+
+    // Clicks a key; a dialog that the click opens is closed through its close box as soon as it shows.
+    // Returns that dialog's caption, or "" when none opened.
+    static std::string ClickAndCloseTheDialogItOpens(QtDialogHost& host, int control) {
+        std::string caption;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window == &host || !window->isVisible() || window->windowType() == Qt::ToolTip) continue;
+                caption = window->windowTitle().toStdString();
+                window->close();
+            }
+        });
+        closer.start(10);
+        Click(host, control);
+        return caption;
+    }
 };
 
-// What the user sees and what is on the clipboard: a key sound plays before or after its action changes it.
+// What the user sees and what is on the clipboard.
 struct Visible {
     std::string question;
+    IEdit::Selection selection;
+    std::string answer;
     std::string clipboard;
     bool operator==(const Visible&) const = default;
 };
 
-Visible KeypadTest::Now(QtDialogHost& host) {
-    return {Field(host, IDC_QUESTION).GetWindowText(), Clipboard()};
+std::ostream& operator<<(std::ostream& out, const Visible& seen) {
+    return out << "question '" << seen.question << "' [" << seen.selection.start << ',' << seen.selection.end
+               << "], answer '" << seen.answer << "', clipboard '" << seen.clipboard << "'";
 }
 
-struct KeySoundCase {
+Visible Now(QtDialogHost& host) {
+    QtEdit& question = *dynamic_cast<QtEdit*>(host.Edit(IDC_QUESTION));
+    return {question.GetWindowText(), question.GetSel(), host.Edit(IDC_ANSWER)->GetWindowText(),
+            QGuiApplication::clipboard()->text().toStdString()};
+}
+
+// When a key's own sound plays: before its action changes anything, once it has finished, or never (the keys
+// that speak a text).
+enum class KeySound { Before, After, None };
+
+// The 27 keys of the main window. Each is clicked with the question 6/4 on screen, the caret after the 6 and
+// 7 on the clipboard; after shows the outcome and heard the clips played, the key's sound or the spoken text.
+struct KeyRow {
     int control;
-    int sound;
-    bool before;  // the sound plays before the action, else after it
+    unsigned bitmap;
+    const char* tooltip;
+    Visible after;
+    std::vector<int> heard;
+    KeySound when;
+    // The caption of the dialog the key opens, which the test closes at once; empty for the other keys.
+    std::string opens = "";
 };
 
-void PrintTo(const KeySoundCase& row, std::ostream* out) { *out << "control " << row.control; }
+void PrintTo(const KeyRow& row, std::ostream* out) { *out << row.tooltip; }
 
-class KeySounds : public KeypadTest, public testing::WithParamInterface<KeySoundCase> {};
+const Visible kUntouched{"6/4", {1, 1}, "1.5", "7"};
 
-TEST_P(KeySounds, PlayOnceBeforeOrAfterTheirAction) {
-    const KeySoundCase& row = GetParam();
-    Run([&](CNumivoxDlg&, QtDialogHost& host) {
+// Inserting c at the caret leaves question, the caret after c, and answer.
+Visible Inserted(const char* question, const char* answer) { return {question, {2, 2}, answer, "7"}; }
+
+const std::vector<KeyRow>& KeyRows() {
+    static const std::vector<KeyRow> rows = {
+        {IDC_DIGIT0, 133, "Zero", Inserted("60/4", "15"), {SOUND_0_STOP}, KeySound::After},
+        {IDC_DIGIT1, 134, "One", Inserted("61/4", "15.25"), {SOUND_1_STOP}, KeySound::After},
+        {IDC_DIGIT1 + 1, 135, "Two", Inserted("62/4", "15.5"), {SOUND_2_STOP}, KeySound::After},
+        {IDC_DIGIT1 + 2, 136, "Three", Inserted("63/4", "15.75"), {SOUND_3_STOP}, KeySound::After},
+        {IDC_DIGIT1 + 3, 137, "Four", Inserted("64/4", "16"), {SOUND_4_STOP}, KeySound::After},
+        {IDC_DIGIT1 + 4, 138, "Five", Inserted("65/4", "16.25"), {SOUND_5_STOP}, KeySound::After},
+        {IDC_DIGIT1 + 5, 139, "Six", Inserted("66/4", "16.5"), {SOUND_6_STOP}, KeySound::After},
+        {IDC_DIGIT1 + 6, 140, "Seven", Inserted("67/4", "16.75"), {SOUND_7_STOP}, KeySound::After},
+        {IDC_DIGIT1 + 7, 141, "Eight", Inserted("68/4", "17"), {SOUND_8_STOP}, KeySound::After},
+        {IDC_DIGIT9, 142, "Nine", Inserted("69/4", "17.25"), {SOUND_9_STOP}, KeySound::After},
+        {IDC_POINT, 703, "Decimal Point", Inserted("6./4", "1.5"), {SOUND_POINT}, KeySound::After},
+        {IDC_OPEN_BRACKET, 156, "Open Bracket", Inserted("6(/4", "0"), {SOUND_OPEN_BRACKET}, KeySound::After},
+        {IDC_CLOSE_BRACKET,
+         155,
+         "Close Bracket",
+         Inserted("6)/4", "0"),
+         {SOUND_CLOSE_BRACKET},
+         KeySound::After},
+        {IDC_PLUS, 153, "Plus", Inserted("6+/4", "0"), {SOUND_PLUS}, KeySound::After},
+        {IDC_MINUS, 149, "Minus", Inserted("6-/4", "0"), {SOUND_MINUS}, KeySound::After},
+        {IDC_MULTIPLY, 150, "Multiply", Inserted("6x/4", "0"), {SOUND_MULTIPLY}, KeySound::After},
+        {IDC_DIVIDE, 146, "Divide", Inserted("6//4", "0"), {SOUND_DIVIDE}, KeySound::After},
+        {IDC_CLEAR, 143, "Clear", {"", {0, 0}, "0", "7"}, {SOUND_CLEAR}, KeySound::After},
+        {IDC_COPY_QUESTION,
+         144,
+         "Copy Question",
+         {"6/4", {1, 1}, "1.5", "6/4"},
+         {SOUND_COPY_Q},
+         KeySound::Before},
+        {IDC_COPY_ANSWER,
+         145,
+         "Copy Answer",
+         {"6/4", {1, 1}, "1.5", "1.5"},
+         {SOUND_COPY_A},
+         KeySound::Before},
+        {IDC_PASTE_QUESTION,
+         151,
+         "Paste into Question",
+         {"67/4", {4, 4}, "16.75", "7"},
+         {SOUND_PASTE_TO_Q},
+         KeySound::Before},
+        {IDC_PASTE_ANSWER,
+         166,
+         "Paste Answer into Question (press SPACE)",
+         {"1.5", {3, 3}, "1.5", "7"},
+         {SOUND_PASTE_A_TO_Q},
+         KeySound::Before},
+        {IDC_SPEAK_QUESTION,
+         157,
+         "Speak Question",
+         kUntouched,
+         {SOUND_6, SOUND_DIVIDE, SOUND_4_STOP},
+         KeySound::None},
+        {IDOK,
+         154,
+         "Speak Answer",
+         {"6/4", {0, 3}, "1.5", "7"},
+         {SOUND_EQUALS, SOUND_1, SOUND_POINT, SOUND_5_STOP},
+         KeySound::None},
+        {IDC_HISTORY,
+         148,
+         "Question History",
+         kUntouched,
+         {SOUND_HISTORY},
+         KeySound::Before,
+         "Numivox Question History"},
+        {IDC_PREFERENCES,
+         132,
+         "Preferences and Conversions",
+         kUntouched,
+         {SOUND_PREF_CONV},
+         KeySound::Before,
+         "Numivox Preferences and Conversions"},
+        {IDC_HELP, 147, "Help", kUntouched, {SOUND_HELP}, KeySound::Before, "Numivox Help"},
+    };
+    return rows;
+}
+
+// The strip whose normal frame a key shows: the one that differs from it in the fewest pixels inside the
+// key's 3-D frame, where a pixel of the strip's mask colour stands for the key's face (of that colour too).
+unsigned ShownStrip(QWidget& key) {
+    const QImage shown = key.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect inside = shown.rect().adjusted(2, 2, -2, -2);
+    unsigned closest = 0;
+    long fewest = -1;
+    for (const KeyRow& row : KeyRows()) {
+        const QImage strip = QImage(QStringLiteral(":/res/bitmaps/%1.png").arg(row.bitmap))
+                                 .convertToFormat(QImage::Format_RGB32);
+        const int width = strip.width() / 3, height = strip.height();
+        // Centred as Windows centres, rounding an odd free space down (towards the top left).
+        const int left = (shown.width() - width) >> 1, top = (shown.height() - height) >> 1;
+        long differences = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (inside.contains(left + x, top + y) && shown.pixel(left + x, top + y) != strip.pixel(x, y))
+                    ++differences;
+            }
+        }
+        if (fewest < 0 || differences < fewest) {
+            fewest = differences;
+            closest = row.bitmap;
+        }
+    }
+    return fewest == 0 ? closest : 0;
+}
+
+class Keys : public KeypadTest, public testing::WithParamInterface<KeyRow> {};
+
+TEST_P(Keys, ShowTheirPictureAndTipAndActWithTheirSound) {
+    const KeyRow& row = GetParam();
+    Run([&](CNumivoxDlg& dialog, QtDialogHost& host) {
+        QWidget& key = Key(host, row.control);
+        EXPECT_EQ(ShownStrip(key), row.bitmap);
+        EXPECT_EQ(key.toolTip().toStdString(), row.tooltip);
+
         FieldDriver question = QuestionDriver(host);
         question.Type("6/4");
         question.Edit().SetSel(1, 1);
         QGuiApplication::clipboard()->setText(QStringLiteral("7"));
         const Visible before = Now(host);
-        std::optional<Visible> atSound;
-        players.onOpen = [&](const std::string&) { atSound = Now(host); };
+        ASSERT_EQ(before, kUntouched);
+        std::optional<Visible> atFirstSound;
+        players.onOpen = [&](const std::string&) {
+            if (!atFirstSound) atFirstSound = Now(host);
+        };
 
-        Click(host, row.control);
+        const std::string opened = ClickAndCloseTheDialogItOpens(host, row.control);
 
-        const Visible after = Now(host);
-        ASSERT_NE(before, after);
-        EXPECT_EQ(players.played, std::vector<std::string>{ClipPath(row.sound)});
-        EXPECT_EQ(atSound, row.before ? before : after);
-        EXPECT_TRUE(Field(host, IDC_QUESTION).hasFocus());
+        EXPECT_EQ(opened, row.opens);
+        EXPECT_EQ(Now(host), row.after);
+        // Offscreen, nothing activates the window again after a dialog: its focus widget is what counts.
+        EXPECT_EQ(host.focusWidget(), &Field(host, IDC_QUESTION));
+        if (row.when != KeySound::None) {
+            EXPECT_EQ(atFirstSound, row.when == KeySound::Before ? before : row.after);
+        }
+        FinishSpeaking(dialog);
+        std::vector<std::string> heard;
+        for (int token : row.heard) heard.push_back(ClipPath(token));
+        EXPECT_EQ(players.played, heard);
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, KeySounds,
-    testing::Values(
-        KeySoundCase{IDC_DIGIT0, SOUND_0_STOP, false}, KeySoundCase{IDC_DIGIT1, SOUND_1_STOP, false},
-        KeySoundCase{IDC_DIGIT1 + 1, SOUND_2_STOP, false}, KeySoundCase{IDC_DIGIT1 + 2, SOUND_3_STOP, false},
-        KeySoundCase{IDC_DIGIT1 + 3, SOUND_4_STOP, false}, KeySoundCase{IDC_DIGIT1 + 4, SOUND_5_STOP, false},
-        KeySoundCase{IDC_DIGIT1 + 5, SOUND_6_STOP, false}, KeySoundCase{IDC_DIGIT1 + 6, SOUND_7_STOP, false},
-        KeySoundCase{IDC_DIGIT1 + 7, SOUND_8_STOP, false}, KeySoundCase{IDC_DIGIT9, SOUND_9_STOP, false},
-        KeySoundCase{IDC_POINT, SOUND_POINT, false},
-        KeySoundCase{IDC_OPEN_BRACKET, SOUND_OPEN_BRACKET, false},
-        KeySoundCase{IDC_CLOSE_BRACKET, SOUND_CLOSE_BRACKET, false},
-        KeySoundCase{IDC_PLUS, SOUND_PLUS, false}, KeySoundCase{IDC_MINUS, SOUND_MINUS, false},
-        KeySoundCase{IDC_MULTIPLY, SOUND_MULTIPLY, false}, KeySoundCase{IDC_DIVIDE, SOUND_DIVIDE, false},
-        KeySoundCase{IDC_CLEAR, SOUND_CLEAR, false}, KeySoundCase{IDC_COPY_QUESTION, SOUND_COPY_Q, true},
-        KeySoundCase{IDC_COPY_ANSWER, SOUND_COPY_A, true},
-        KeySoundCase{IDC_PASTE_QUESTION, SOUND_PASTE_TO_Q, true},
-        KeySoundCase{IDC_PASTE_ANSWER, SOUND_PASTE_A_TO_Q, true}));
+INSTANTIATE_TEST_SUITE_P(MainWindow, Keys, testing::ValuesIn(KeyRows()));
 
 struct DoubleClickCase {
     int control;

@@ -13,10 +13,11 @@
 #include "platform/qt/QtDialogFactory.h"
 #include "platform/qt/QtDialogHost.h"
 #include "platform/qt/QtEdit.h"
-#include "speech/SoundTokens.h"
 #include "tests/fakes/CountingEvaluator.h"
 #include "tests/fakes/EditRules.h"
 #include "tests/fakes/MainWindowFakes.h"
+#include "tests/qt/FieldActions.h"
+#include "tests/speech/SoundClips.h"
 
 // The user's actions on one field of a running dialog, with the keys a user presses.
 class FieldDriver : public EditDriver {
@@ -41,6 +42,13 @@ public:
     void Cut() override { QTest::keyClick(&m_field, Qt::Key_X, Qt::ControlModifier); }
     void Undo() override { QTest::keyClick(&m_field, Qt::Key_Z, Qt::ControlModifier); }
     void FocusAway() override { m_elsewhere.setFocus(Qt::MouseFocusReason); }
+    void MenuPaste(const std::string& clipboard) override {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(clipboard));
+        ChooseFromContextMenu(m_field, QStringLiteral("Paste"));
+    }
+    void MenuRedo() override { ChooseFromContextMenu(m_field, QStringLiteral("Redo")); }
+    void Drop(const std::string& text) override { DropText(m_field, QString::fromStdString(text)); }
+    void Compose(const std::string& text) override { ComposeText(m_field, QString::fromStdString(text)); }
 
 private:
     QtEdit& m_field;
@@ -78,7 +86,7 @@ protected:
         QTest::mouseDClick(host.windowHandle(), Qt::LeftButton, {}, key.mapTo(&host, key.rect().center()));
     }
     static std::string Clipboard() { return QGuiApplication::clipboard()->text().toStdString(); }
-    static std::string ClipPath(int token) { return SoundFilePath(g_strProgramFolder, token); }
+    static std::string ClipPath(int token) { return ExpectedClipPath(g_strProgramFolder, token); }
 
     // Lets the speech timer tick until a spoken text has ended, each clip having had its time.
     void FinishSpeaking(CNumivoxDlg& dialog) {

@@ -2,6 +2,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/History.h"
@@ -63,11 +64,15 @@ protected:
         return found;
     }
 
-    // Keeps a picture of the whole screen among the build's artifacts.
+    // Keeps a picture of the whole screen among the build's artifacts; a picture left by an earlier run must
+    // not pass for this one's.
     void Screenshot(const std::string& name) {
         const fs::path file = fs::path(NUMIVOX_ARTIFACTS) / name;
+        fs::remove(file);
         Process import({"/usr/bin/import", "-display", m_server.Display(), "-window", "root", file.string()});
-        ASSERT_TRUE(import.WaitForExit(kPatience));
+        ASSERT_TRUE(import.WaitForExit(kPatience)) << "import did not end";
+        ASSERT_EQ(import.ExitCode(), 0) << "import could not capture the screen";
+        ASSERT_TRUE(fs::exists(file));
         EXPECT_GT(fs::file_size(file), 0u);
     }
 
@@ -99,14 +104,19 @@ protected:
 
     // The clipboard's text as another program reads it; empty while nobody offers one.
     std::string ClipboardText() const {
-        const std::string command =
-            "DISPLAY=" + m_server.Display() + " xclip -o -selection clipboard 2>/dev/null";
-        std::string text;
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            char buffer[256];
-            while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
-            pclose(pipe);
-        }
+        return Output("DISPLAY=" + m_server.Display() + " xclip -o -selection clipboard 2>/dev/null");
+    }
+
+    // The line of text a window shows, as OCR reads it from an enlarged picture of the window, kept among the
+    // artifacts.
+    std::string ShownText(const Window& window, const std::string& name) {
+        const fs::path file = fs::path(NUMIVOX_ARTIFACTS) / name;
+        fs::remove(file);
+        Process import({"/usr/bin/import", "-display", m_server.Display(), "-window",
+                        std::to_string(window.id), "-resize", "300%", file.string()});
+        if (!import.WaitForExit(kPatience) || import.ExitCode() != 0) return "(no picture)";
+        std::string text = Output("tesseract " + file.string() + " - --psm 7 2>/dev/null");
+        text.erase(text.find_last_not_of(" \n\f") + 1);
         return text;
     }
 
@@ -120,6 +130,16 @@ protected:
     }
 
 private:
+    static std::string Output(const std::string& command) {
+        std::string text;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[256];
+            while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+            pclose(pipe);
+        }
+        return text;
+    }
+
     TempFolder m_temp;
     fs::path m_folder;
     XServer m_server;
@@ -189,14 +209,30 @@ TEST_F(ProgramTest, TheGearKeyOpensThePreferencesWhereOkWithoutTheButtonsShorten
     ASSERT_TRUE(EndsWithExitCodeZero(*program));
 }
 
-TEST_F(ProgramTest, SecondStartSaysAlreadyRunningAndEnds) {
+// Under a window manager, which keeps the always-on-top calculator above ordinary windows, the box still
+// shows above it, with the program's icon.
+TEST_F(ProgramTest, SecondStartSaysAlreadyRunningAboveTheCalculatorAndEnds) {
     StorePreference("Close To Tray Icon", 0);
+    Process windowManager({"/usr/bin/openbox"}, Environment());
+    ASSERT_TRUE(WaitUntil([&] { return X().WindowManagerRunning(); }, kPatience));
     auto first = Start();
-    ASSERT_TRUE(WaitForWindow("Numivox"));
+    const auto calculator = WaitForWindow("Numivox");
+    ASSERT_TRUE(calculator);
+    ASSERT_TRUE(WaitUntil([&] { return X().HasState(calculator->id, "_NET_WM_STATE_ABOVE"); }, kPatience));
 
     auto second = Start();
     const auto box = WaitForWindow("Already Running");
     ASSERT_TRUE(box);
+    const auto above = [&] {
+        const std::vector<xcb_window_t> stack = X().ClientsBottomToTop();
+        const auto boxAt = std::find(stack.begin(), stack.end(), box->id);
+        return boxAt != stack.end() && std::find(boxAt, stack.end(), calculator->id) == stack.end();
+    };
+    EXPECT_TRUE(WaitUntil(above, kPatience)) << "the box is under the calculator";
+    EXPECT_FALSE(X().Icon(box->id).empty());
+    EXPECT_EQ(X().Icon(box->id), X().Icon(calculator->id));
+    Screenshot("numivox-already-running.png");
+
     X().RequestClose(box->id);
     ASSERT_TRUE(EndsWithExitCodeZero(*second));
     EXPECT_TRUE(first->Running());
@@ -238,6 +274,7 @@ TEST_F(ProgramTest, WithATrayTheIconAppearsWithItsTip) {
             return tip.has_value();
         },
         kPatience));
+    EXPECT_EQ(ShownText(*tip, "numivox-tray-tip-text.png"), "Numivox (Press left mouse button)");
     Screenshot("numivox-tray-tip.png");
 }
 

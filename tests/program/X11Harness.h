@@ -70,6 +70,13 @@ public:
         kill(m_pid, signal);
         Reap(0);
     }
+    // Asks the process to end (SIGTERM), so that it can clean up after itself; kills it if it has not ended
+    // within patience.
+    void Terminate(std::chrono::milliseconds patience) {
+        if (!m_running) return;
+        kill(m_pid, SIGTERM);
+        if (!WaitForExit(patience)) Kill();
+    }
     bool Running() { return m_running && !Reap(WNOHANG); }
     int ExitCode() const { return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1; }
     long PeakRssKb() const { return m_usage.ru_maxrss; }
@@ -126,6 +133,11 @@ public:
         if (number.empty()) throw std::runtime_error("Xvfb gave no display");
         m_display = ":" + number;
     }
+    // Ended by SIGTERM, Xvfb removes its socket and lock file; killed, it would leave them behind.
+    ~XServer() { m_server->Terminate(std::chrono::seconds(10)); }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
     const std::string& Display() const { return m_display; }
 
 private:
@@ -164,6 +176,29 @@ public:
         for (const Window& window : Windows())
             if (window.mapped && window.name == name) return window;
         return std::nullopt;
+    }
+
+    // The windows a window manager manages, from the bottom of the stack to its top; empty without one.
+    std::vector<xcb_window_t> ClientsBottomToTop() {
+        const std::string ids = Property(m_root, Atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
+        std::vector<xcb_window_t> clients(ids.size() / sizeof(xcb_window_t));
+        std::memcpy(clients.data(), ids.data(), clients.size() * sizeof(xcb_window_t));
+        return clients;
+    }
+    bool WindowManagerRunning() {
+        return !Property(m_root, Atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).empty();
+    }
+    // The icon a program gave its window (_NET_WM_ICON: sizes and pixels); empty for none.
+    std::string Icon(xcb_window_t window) {
+        return Property(window, Atom("_NET_WM_ICON"), XCB_ATOM_CARDINAL);
+    }
+    // Whether the window asked for the given state, such as "_NET_WM_STATE_ABOVE".
+    bool HasState(xcb_window_t window, const char* state) {
+        const std::string states = Property(window, Atom("_NET_WM_STATE"), XCB_ATOM_ATOM);
+        const xcb_atom_t wanted = Atom(state);
+        for (std::size_t at = 0; at + sizeof(xcb_atom_t) <= states.size(); at += sizeof(xcb_atom_t))
+            if (std::memcmp(states.data() + at, &wanted, sizeof(xcb_atom_t)) == 0) return true;
+        return false;
     }
 
     // Asks the window's program to close it, as a window manager's close button does.
@@ -218,7 +253,7 @@ public:
 private:
     std::string Property(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
         auto* reply = xcb_get_property_reply(
-            m_connection, xcb_get_property(m_connection, 0, window, property, type, 0, 1024), nullptr);
+            m_connection, xcb_get_property(m_connection, 0, window, property, type, 0, 1 << 16), nullptr);
         if (!reply) return {};
         std::string value(static_cast<const char*>(xcb_get_property_value(reply)),
                           static_cast<std::size_t>(xcb_get_property_value_length(reply)));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
@@ -149,13 +150,19 @@ TEST_F(QtDialogHostTest, HidingTheWindowDoesNotEndItsLoop) {
     EXPECT_EQ(events.ticks, 2);
 }
 
-// A zero elapse ticks at Windows' shortest interval, not as fast as the loop spins.
+// A zero elapse ticks at Windows' shortest interval of 10 ms: neither as fast as the loop spins nor as slowly
+// as a longer minimum would. A loaded machine delays ticks, so the lower bound asks only for 25 a second.
 TEST_F(QtDialogHostTest, ZeroElapseTimerTicksEveryTenMilliseconds) {
-    QTimer::singleShot(0, &host, [&] { host.SetTimer(0, 0); });
-    QTimer::singleShot(100, &host, [&] { host.EndDialog(IDOK); });
+    QElapsedTimer elapsed;
+    QTimer::singleShot(0, &host, [&] {
+        elapsed.start();
+        host.SetTimer(0, 0);
+    });
+    QTimer::singleShot(1000, &host, [&] { host.EndDialog(IDOK); });
     host.RunModal(events);
-    EXPECT_GE(events.ticks, 1);
-    EXPECT_LE(events.ticks, 11);
+    const qint64 ms = elapsed.elapsed();
+    EXPECT_GE(events.ticks, ms / 40) << ms << " ms";
+    EXPECT_LE(events.ticks, ms / 8) << ms << " ms";
 }
 
 TEST_F(QtDialogHostTest, KilledTimerStopsTicking) {

@@ -9,6 +9,7 @@
 #include "platform/IDialogHost.h"
 #include "platform/qt/QtEdit.h"
 #include "tests/fakes/EditRules.h"
+#include "tests/qt/FieldActions.h"
 
 namespace {
 
@@ -35,6 +36,13 @@ public:
     void Cut() override { QTest::keyClick(m_edit, Qt::Key_X, Qt::ControlModifier); }
     void Undo() override { QTest::keyClick(m_edit, Qt::Key_Z, Qt::ControlModifier); }
     void FocusAway() override { m_other->setFocus(Qt::MouseFocusReason); }
+    void MenuPaste(const std::string& clipboard) override {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(clipboard));
+        ChooseFromContextMenu(*m_edit, QStringLiteral("Paste"));
+    }
+    void MenuRedo() override { ChooseFromContextMenu(*m_edit, QStringLiteral("Redo")); }
+    void Drop(const std::string& text) override { DropText(*m_edit, QString::fromStdString(text)); }
+    void Compose(const std::string& text) override { ComposeText(*m_edit, QString::fromStdString(text)); }
 
     QtEdit& Field() { return *m_edit; }
     int changeNotifications = 0;

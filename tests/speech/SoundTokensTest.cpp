@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "speech/SoundTokens.h"
+#include "tests/speech/SoundClips.h"
 
 namespace {
 
@@ -39,10 +40,11 @@ TEST(SoundTokensTest, MapsEachCharacterToItsToken) {
     }
 }
 
-TEST(SoundTokensTest, NamesAClipOnlyForTokensZeroToThirtyFive) {
-    EXPECT_EQ(SoundFileName(SOUND_0), "Sound/0.wav");
-    EXPECT_EQ(SoundFileName(SOUND_0_STOP), "Sound/0Stop.wav");
-    EXPECT_EQ(SoundFileName(SOUND_PASTE_A_TO_Q), "Sound/PasteAToQ.wav");
+TEST(SoundTokensTest, NamesEachTokensClip) {
+    for (const SoundClip& clip : kSoundClips) {
+        EXPECT_EQ(clip.token, clip.number) << clip.file;
+        EXPECT_EQ(SoundFileName(clip.number), clip.file) << clip.number;
+    }
     for (int token : {int{SOUND_NONE}, int{SOUND_TOKEN_COUNT}, -1000, 1000})
         EXPECT_EQ(SoundFileName(token), "") << token;
 }

@@ -14,6 +14,7 @@
 #include "fakes/FakeTimers.h"
 #include "speech/SoundTokens.h"
 #include "speech/SpeechOutput.h"
+#include "tests/speech/SoundClips.h"
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;
@@ -59,7 +60,7 @@ protected:
     std::vector<int> OpenedTokens() const { return TokensOf(players.opened); }
 
     void SetClip(int token, bool canPlay, std::uint32_t lengthMs) {
-        players.clips[SoundFilePath(kFolder, token)] = {canPlay, lengthMs};
+        players.clips[ExpectedClipPath(kFolder, token)] = {canPlay, lengthMs};
     }
 
     FakeClock clock;
@@ -71,8 +72,8 @@ protected:
 private:
     static std::vector<int> TokensOf(const std::vector<std::string>& paths) {
         std::map<std::string, int> tokenOfPath;
-        for (int token = 0; token < SOUND_TOKEN_COUNT; ++token)
-            tokenOfPath[SoundFilePath(kFolder, token)] = token;
+        for (const SoundClip& clip : kSoundClips)
+            tokenOfPath[ExpectedClipPath(kFolder, clip.token)] = clip.token;
         std::vector<int> tokens;
         for (const auto& path : paths)
             tokens.push_back(tokenOfPath.count(path) ? tokenOfPath.at(path) : SOUND_NONE);
