@@ -4,7 +4,8 @@
 #include <vector>
 
 // A dialog as its template describes it: rectangles in dialog units, controls in tab order.
-enum class ControlKind { Static, Edit, Button };
+// An icon's text is the number of its icon resource.
+enum class ControlKind { Static, Edit, Button, ListBox, Icon };
 
 enum ControlStyle : unsigned {
     CS_NONE = 0,
@@ -29,6 +30,8 @@ struct ControlTemplate {
     int x, y, cx, cy;
     std::string text;
     unsigned style;
+    // What screen readers announce for a control without a text of its own.
+    std::string accessibleName = {};
 };
 
 struct DialogTemplate {

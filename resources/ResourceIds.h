@@ -5,6 +5,9 @@
 // Dialog templates.
 enum : int {
     IDD_NUMIVOX_DIALOG = 102,
+    IDD_HISTORY = 160,
+    IDD_HELP = 161,
+    IDD_HELP_MSG = 703,
 };
 
 // Controls of the main dialog (IDOK is the "=" key).
@@ -33,6 +36,11 @@ enum : int {
     IDC_DIVIDE = 1067,
     IDC_POINT = 1068,
     IDC_KEY_STRIP = 1084,
+};
+
+// Controls of the history dialog (IDOK is its OK button, as in the help dialogs).
+enum : int {
+    IDC_HISTORY_LIST = 1073,
 };
 
 // Bitmap strips of three frames: normal, mouse over, disabled.

@@ -12,6 +12,7 @@
 
 class QtButton;
 class QtEdit;
+class QtListBox;
 class QtStatic;
 
 // The window of a dialog, built from its template: controls in tab order, dialog units turned into pixels
@@ -27,6 +28,8 @@ public:
     IControl* Control(int id) override;
     IEdit* Edit(int id) override;
     IButton* Button(int id) override;
+    IListBox* ListBox(int id) override;
+    IHtmlView* CreateHtmlView(const std::string& accessibleName) override;
     void ShowWindow(int showCommand) override;
     void SetForegroundWindow() override;
     Rect GetNormalRect() const override;
@@ -44,6 +47,7 @@ protected:
 
 private:
     void BuildControls(const DialogTemplate& dialogTemplate, BaseUnits units);
+    QWidget* MakeControl(const ControlTemplate& control, IControl*& created);
     void Notify(int id, unsigned notification);
     // Qt tells a hidden window of a move only when it is shown; the dialog hears of it at once.
     void MoveTo(int left, int top);
@@ -63,5 +67,6 @@ private:
     std::map<int, IControl*> m_controls;
     std::map<int, QtEdit*> m_edits;
     std::map<int, QtButton*> m_buttons;
+    std::map<int, QtListBox*> m_listBoxes;
     std::map<unsigned, std::unique_ptr<QTimer>> m_timers;
 };

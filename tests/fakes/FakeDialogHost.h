@@ -12,6 +12,8 @@
 #include "tests/fakes/FakeButton.h"
 #include "tests/fakes/FakeControl.h"
 #include "tests/fakes/FakeEdit.h"
+#include "tests/fakes/FakeHtmlView.h"
+#include "tests/fakes/FakeListBox.h"
 
 // A dialog window in memory, with its template's controls placed at their dialog units as pixels.
 // RunModal calls OnInitDialog and the first show, then whileRunning (the test's part of the loop), and
@@ -42,6 +44,12 @@ public:
     }
     IEdit* Edit(int id) override { return FindEdit(id); }
     IButton* Button(int id) override { return FindButton(id); }
+    IListBox* ListBox(int id) override { return FindListBox(id); }
+    IHtmlView* CreateHtmlView(const std::string& accessibleName) override {
+        htmlViews.push_back(std::make_unique<FakeHtmlView>());
+        htmlViews.back()->accessibleName = accessibleName;
+        return htmlViews.back().get();
+    }
     void ShowWindow(int showCommand) override {
         shows.push_back(showCommand);
         if (showCommand != SW_HIDE && !visible && events) {
@@ -76,6 +84,10 @@ public:
         auto found = m_buttons.find(id);
         return found == m_buttons.end() ? nullptr : found->second.get();
     }
+    FakeListBox* FindListBox(int id) {
+        auto found = m_listBoxes.find(id);
+        return found == m_listBoxes.end() ? nullptr : found->second.get();
+    }
 
     IDialogEvents* events = nullptr;
     bool focusFirstTabStop = false;
@@ -91,6 +103,7 @@ public:
     unsigned icon = 0;
     std::map<unsigned, unsigned> timers;
     std::string clipboard;  // shared by the edits
+    std::vector<std::unique_ptr<FakeHtmlView>> htmlViews;
 
 private:
     void Add(const ControlTemplate& control) {
@@ -102,6 +115,7 @@ private:
         IControl* added = nullptr;
         switch (control.kind) {
             case ControlKind::Static:
+            case ControlKind::Icon:
                 m_statics.push_back(std::make_unique<FakeControl>());
                 added = m_statics.back().get();
                 break;
@@ -110,6 +124,9 @@ private:
                 break;
             case ControlKind::Button:
                 added = (m_buttons[id] = std::make_unique<FakeButton>()).get();
+                break;
+            case ControlKind::ListBox:
+                added = (m_listBoxes[id] = std::make_unique<FakeListBox>(notify)).get();
                 break;
         }
         added->SetPlacement(rect);
@@ -120,6 +137,7 @@ private:
     std::map<int, IControl*> m_controls;
     std::map<int, std::unique_ptr<FakeEdit>> m_edits;
     std::map<int, std::unique_ptr<FakeButton>> m_buttons;
+    std::map<int, std::unique_ptr<FakeListBox>> m_listBoxes;
     std::vector<std::unique_ptr<FakeControl>> m_statics;
 };
 

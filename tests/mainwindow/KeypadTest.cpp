@@ -48,6 +48,7 @@ TEST_P(KeySounds, PlayOnceBeforeOrAfterTheirAction) {
         question.Type("6/4");
         question.Edit().SetSel(1, 1);
         QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+        players.played.clear();  // the typed characters' own key sounds
         const Visible before = Now(host);
         std::optional<Visible> atSound;
         players.onOpen = [&](const std::string&) { atSound = Now(host); };
@@ -144,6 +145,7 @@ TEST_P(EqualsKey, SpeaksTheAnswerAndRecordsAnsweredQuestions) {
     const EqualsCase& row = GetParam();
     Run([&](CNumivoxDlg& dialog, QtDialogHost& host) {
         QuestionDriver(host).Type(row.typed);
+        players.played.clear();  // the typed characters' own key sounds
         Click(host, IDOK);
         FinishSpeaking(dialog);
         std::vector<std::string> spoken;
@@ -231,6 +233,7 @@ TEST_F(KeypadTest, ClearEmptiesTheQuestionWithoutComputing) {
 TEST_F(KeypadTest, EscapeChangesNothing) {
     Run([&](CNumivoxDlg&, QtDialogHost& host) {
         QuestionDriver(host).Type("12");
+        players.opened.clear();  // the typed characters' own key sounds
         QTest::keyClick(&Field(host, IDC_QUESTION), Qt::Key_Escape);
         EXPECT_TRUE(host.isVisible());
         EXPECT_EQ(Field(host, IDC_QUESTION).GetWindowText(), "12");
