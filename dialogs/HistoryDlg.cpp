@@ -44,9 +44,12 @@ void CHistoryDlg::FillList() {
 }
 
 void CHistoryDlg::OnCommand(int id, unsigned notification) {
-    if (id == IDC_HISTORY_LIST && notification == LBN_SELCHANGE) return OnSelChangeList();
-    if (id == IDC_HISTORY_LIST && notification == LBN_DBLCLK) return OnDblClkList();
-    DialogController::OnCommand(id, notification);
+    if (id != IDC_HISTORY_LIST) {
+        DialogController::OnCommand(id, notification);
+        return;
+    }
+    if (notification == LBN_SELCHANGE) OnSelChangeList();
+    if (notification == LBN_DBLCLK) OnDblClkList();
 }
 
 void CHistoryDlg::OnSelChangeList() { TakeSelection(); }

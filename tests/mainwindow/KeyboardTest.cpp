@@ -260,6 +260,40 @@ INSTANTIATE_TEST_SUITE_P(
                                     "10"}),
     [](const testing::TestParamInfo<HistoryPickCase>& info) { return info.param.name; });
 
+// The buttons that open a dialog play their key sound first, and only while "Speak On Input" is on.
+struct DialogButtonCase {
+    int control;
+    std::string caption;
+    int sound;
+    bool speakOnInput;
+};
+
+void PrintTo(const DialogButtonCase& row, std::ostream* out) {
+    *out << row.caption << (row.speakOnInput ? " speaking" : " silent");
+}
+
+class DialogButtons : public KeyboardTest, public testing::WithParamInterface<DialogButtonCase> {};
+
+TEST_P(DialogButtons, OpenTheirDialogAfterTheirKeySound) {
+    const DialogButtonCase& row = GetParam();
+    profile.WriteProfileInt("Preferences", "Speak On Input", row.speakOnInput ? 1 : 0);
+    Run([&](CNumivoxDlg&, QtDialogHost& host) {
+        CloseDialogsThatOpen(host);
+        Click(host, row.control);
+        EXPECT_EQ(opened, row.caption);
+        const std::vector<std::string> sounds = {ClipPath(row.sound)};
+        EXPECT_EQ(players.played, row.speakOnInput ? sounds : std::vector<std::string>{});
+        EXPECT_EQ(host.focusWidget(), &Field(host, IDC_QUESTION));
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, DialogButtons,
+    testing::Values(DialogButtonCase{IDC_HISTORY, "Numivox Question History", SOUND_HISTORY, true},
+                    DialogButtonCase{IDC_HISTORY, "Numivox Question History", SOUND_HISTORY, false},
+                    DialogButtonCase{IDC_HELP, "Numivox Help", SOUND_HELP, true},
+                    DialogButtonCase{IDC_HELP, "Numivox Help", SOUND_HELP, false}));
+
 TEST_F(KeyboardTest, TheTrayMenusHelpCommandOpensTheHelp) {
     Run([&](CNumivoxDlg& dialog, QtDialogHost& host) {
         CloseDialogsThatOpen(host);
