@@ -155,6 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"DeadKeyRunsNothing", "12", {Qt::Key_Dead_Acute, ""}, "12", "12", {}},
         KeyCase{"TwoCharactersRunNothing", "1", {Qt::Key_unknown, "23"}, "123", "123", {}},
         KeyCase{"OtherLetterRunsNothing", "12", {Qt::Key_Z, "z"}, "12", "12", {}},
+        KeyCase{
+            "TheLayoutsCharacterCountsNotTheKey", "1+", {Qt::Key_Z, "y"}, "1+9", "10", {SOUND_PASTE_TO_Q}},
         KeyCase{"tOpensTheHistory",
                 "12",
                 {Qt::Key_T, "t"},
