@@ -140,6 +140,7 @@ void CNumivoxDlg::DoDataExchange(DataExchange& exchange) {
 }
 
 bool CNumivoxDlg::OnInitDialog() {
+    m_editQuestion.m_pOwner = this;
     m_speech.emplace(g_strProgramFolder, m_services.clock, Host(), m_services.players, Context().messageBox);
     DialogController::OnInitDialog();
     const ScaleFactors factors =

@@ -1,10 +1,26 @@
 // The buttons that open the secondary dialogs: history, preferences and conversions, help.
 #include "app/NumivoxDlg.h"
 #include "dialogs/PreferencesDlg.h"
+#include "dialogs/HelpDlg.h"
+#include "dialogs/HistoryDlg.h"
 #include "speech/SoundTokens.h"
 
+// An entry picked in the history becomes the question, with its answer computed but not spoken, however the
+// dialog was left.
 void CNumivoxDlg::OnClickedHistory() {
     SpeakIfEnabled(SOUND_HISTORY);
+    CHistoryDlg history(Context(), m_services.profile);
+    history.DoModal();
+    if (!history.m_strSelected.empty()) {
+        m_strQuestion.clear();
+        m_strAnswer = "0";
+        UpdateData(false);
+        m_editQuestion->SetFocus();
+        m_strQuestion = history.m_strSelected;
+        UpdateData(false);
+        ComputeAnswer(false);
+        PutCaretAtEndOfQuestion();
+    }
     m_editQuestion->SetFocus();
 }
 
@@ -20,5 +36,6 @@ void CNumivoxDlg::OnClickedPreferences() {
 
 void CNumivoxDlg::OnClickedHelp() {
     SpeakIfEnabled(SOUND_HELP);
+    CHelpDlg(Context()).DoModal();
     m_editQuestion->SetFocus();
 }

@@ -2,6 +2,7 @@
 add_library(numivox_dialog STATIC
   ${CMAKE_CURRENT_LIST_DIR}/DataExchange.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DialogController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MyCEdit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NumivoxApp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NumivoxDlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NumivoxDlgAnswer.cpp

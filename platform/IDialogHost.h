@@ -6,6 +6,8 @@
 #include "platform/IComboBox.h"
 #include "platform/IControl.h"
 #include "platform/IEdit.h"
+#include "platform/IHtmlView.h"
+#include "platform/IListBox.h"
 #include "platform/IMessageBox.h"
 #include "platform/ITimers.h"
 
@@ -70,6 +72,9 @@ public:
     virtual IButton* Button(int id) = 0;
     virtual ICheckBox* CheckBox(int id) = 0;
     virtual IComboBox* ComboBox(int id) = 0;
+    virtual IListBox* ListBox(int id) = 0;
+    // Makes an HTML view in the window, owned by it, with the name that screen readers announce.
+    virtual IHtmlView* CreateHtmlView(const std::string& accessibleName) = 0;
 
     virtual void ShowWindow(int showCommand) = 0;
     virtual void SetForegroundWindow() = 0;

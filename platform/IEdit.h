@@ -4,6 +4,21 @@
 
 #include "platform/IControl.h"
 
+// A key pressed in an edit, as the user's keyboard layout translates it with the keys held at that moment.
+struct KeyDown {
+    std::u16string text;   // the characters the layout makes of the key; empty for none (a dead key, F1 ...)
+    bool control = false;  // Ctrl held, AltGr not
+    bool alt = false;      // Alt held, AltGr not
+};
+
+class IEditKeyEvents {
+public:
+    virtual ~IEditKeyEvents() = default;
+
+    // Every key press (auto-repeat included), before the field itself handles it.
+    virtual void OnKeyDown(const KeyDown& key) = 0;
+};
+
 // A single-line edit field. Texts hold one byte per UTF-16 unit (cp1252 where it maps, '?' otherwise),
 // so positions count the same characters as the field does.
 // The dialog hears of a change (EN_CHANGE) only when the user makes it: typing, cutting, pasting or undoing
@@ -36,4 +51,6 @@ public:
     // Replaces the selection with the clipboard's text as far as the typing limit allows, as the user's
     // paste does: the change notification arrives before this returns. Nothing without text on the clipboard.
     virtual void Paste() = 0;
+    // Who hears of the key presses in the field; nullptr for nobody.
+    virtual void SetKeyEvents(IEditKeyEvents* events) = 0;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 // A dialog as its template describes it: rectangles in dialog units, controls in tab order.
+// An icon's text is the number of its icon resource.
 enum class ControlKind {
     Static,
     Edit,
@@ -11,6 +12,8 @@ enum class ControlKind {
     CheckBox,  // an automatic check box; its text is its label
     ComboBox,  // a drop-down list, filled with the template's items
     GroupBox,  // a frame with a title around other controls
+    ListBox,
+    Icon,
 };
 
 enum ControlStyle : unsigned {

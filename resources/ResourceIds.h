@@ -6,6 +6,9 @@
 enum : int {
     IDD_NUMIVOX_DIALOG = 102,
     IDD_PREFERENCES = 159,
+    IDD_HISTORY = 160,
+    IDD_HELP = 161,
+    IDD_HELP_MSG = 703,
 };
 
 // Controls of the main dialog (IDOK is the "=" key).
@@ -45,6 +48,11 @@ enum : int {
     IDC_CONVERT_RESULT = 1073,
     IDC_ALWAYS_ON_TOP = 1074,
     IDC_CLOSE_TO_TRAY = 1079,
+};
+
+// Controls of the history dialog (IDOK is its OK button, as in the help dialogs).
+enum : int {
+    IDC_HISTORY_LIST = 1073,
 };
 
 // Bitmap strips of three frames: normal, mouse over, disabled.

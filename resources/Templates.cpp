@@ -1,4 +1,5 @@
 #include <array>
+#include <string>
 
 #include "dialogs/UnitConversions.h"
 #include "platform/IDialogHost.h"
@@ -80,8 +81,58 @@ DialogTemplate PreferencesDialog() {
             }};
 }
 
-const std::array<DialogTemplate, 2>& Templates() {
-    static const std::array<DialogTemplate, 2> templates{MainDialog(), PreferencesDialog()};
+constexpr unsigned kToolDialogStyle = DS_CAPTION | DS_SYSMENU | DS_MINIMIZEBOX | DS_MODALFRAME;
+
+// The OK key of the history and help dialogs: an image, no text.
+ControlTemplate OkKey(int x, int y) {
+    return {IDOK, ControlKind::Button, x, y, 28, 20, "", CS_TABSTOP, "OK"};
+}
+
+DialogTemplate HistoryDialog() {
+    return {IDD_HISTORY,
+            "Numivox Question History",
+            "Arial",
+            14,
+            221,
+            137,
+            kToolDialogStyle,
+            {
+                {IDC_HISTORY_LIST, ControlKind::ListBox, 7, 7, 172, 123, "", CS_BORDER | CS_TABSTOP,
+                 "Question history"},
+                OkKey(186, 110),
+            }};
+}
+
+// The help view is made at run time, at a fixed place in pixels.
+DialogTemplate HelpDialog() {
+    return {IDD_HELP, "Numivox Help", "Arial", 14, 211, 187, kToolDialogStyle, {OkKey(176, 160)}};
+}
+
+DialogTemplate TrayNote() {
+    return {
+        IDD_HELP_MSG,
+        "Numivox Help",
+        "MS Sans Serif",
+        8,
+        171,
+        106,
+        DS_CAPTION | DS_SYSMENU | DS_MODALFRAME,
+        {
+            {IDOK, ControlKind::Button, 60, 85, 50, 14, "OK", CS_TABSTOP | CS_DEFPUSHBUTTON},
+            {IDC_STATIC, ControlKind::Static, 7, 7, 120, 35,
+             "Numivox will now close to the Windows System Tray, where it can be reactivated by clicking on "
+             "the Numivox icon:",
+             CS_NONE},
+            {IDC_STATIC, ControlKind::Icon, 137, 18, 21, 20, std::to_string(IDI_MAIN), CS_NONE,
+             "Numivox icon"},
+            {IDC_STATIC, ControlKind::Static, 7, 53, 157, 21,
+             "(See Preferences for options including whether to close to the System Tray).", CS_NONE},
+        }};
+}
+
+const std::array<DialogTemplate, 5>& Templates() {
+    static const std::array<DialogTemplate, 5> templates{MainDialog(), PreferencesDialog(), HistoryDialog(),
+                                                         HelpDialog(), TrayNote()};
     return templates;
 }
 

@@ -1,7 +1,8 @@
 // One keystroke in a question at the field's limit of 8,192 characters: a blank typed in the middle, which
 // the filter deletes again. First the answer's logic alone (filter, evaluate, format), against copying the
-// question; then the whole keystroke through the main window's real Qt field (offscreen), against the same
-// field taking the same key with no dialog listening, so nothing is computed or written back.
+// question; then the whole keystroke (a letter or a digit) through the main window's real Qt field
+// (offscreen), against the same field taking the same key with no dialog listening, so nothing is computed or
+// written back.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -52,9 +53,10 @@ void BM_KeystrokeLogic(benchmark::State& state) {
 }
 BENCHMARK(BM_KeystrokeLogic)->Unit(benchmark::kMicrosecond);
 
-// The keys timed: a blank, which the filter deletes so that the question is written back, and a digit,
-// which stays, so that only the answer is written.
-const char kTypedKeys[] = {' ', '1'};
+// The keys timed: a letter that runs no action ('z'), which the filter deletes so that the question is
+// written back, and a digit, which stays, so that only the answer is written. (A blank would paste the
+// answer.)
+const char kTypedKeys[] = {'z', '1'};
 
 // Puts the question back with the caret in its middle and lets the window repaint, untimed; then times
 // one key and the repaint that follows it.

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <string>
 
 #include "platform/qt/Cp1252.h"
 #include "platform/qt/QtButton.h"
@@ -13,6 +14,8 @@
 #include "platform/qt/QtComboBox.h"
 #include "platform/qt/QtEdit.h"
 #include "platform/qt/QtGroupBox.h"
+#include "platform/qt/QtHtmlView.h"
+#include "platform/qt/QtListBox.h"
 #include "platform/qt/QtStatic.h"
 #include "platform/qt/ResourcePaths.h"
 #include "platform/qt/WidgetPlacement.h"
@@ -81,64 +84,74 @@ QtDialogHost::~QtDialogHost() = default;
 
 void QtDialogHost::BuildControls(const DialogTemplate& dialogTemplate, BaseUnits units) {
     for (const ControlTemplate& control : dialogTemplate.controls) {
-        const int id = control.id;
-        auto notify = [this, id](unsigned notification) { Notify(id, notification); };
         IControl* created = nullptr;
-        QWidget* widget = nullptr;
-        switch (control.kind) {
-            case ControlKind::Static: {
-                auto* label = new QtStatic(this, ToQString(control.text));
-                created = label;
-                widget = label;
-                break;
-            }
-            case ControlKind::Edit: {
-                auto* edit = new QtEdit(this, notify);
-                if (control.style & CS_RIGHT) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-                edit->setFrame(control.style & CS_BORDER);
-                if (control.style & CS_READONLY) ShowReadOnly(*edit);
-                m_edits[id] = edit;
-                created = edit;
-                widget = edit;
-                break;
-            }
-            case ControlKind::Button: {
-                auto* button = new QtButton(this, notify, [this, id] { m_defaultId = id; });
-                button->setText(ToQString(control.text));
-                if ((control.style & CS_DEFPUSHBUTTON) && !m_defaultId) m_defaultId = id;
-                m_buttons[id] = button;
-                created = button;
-                widget = button;
-                break;
-            }
-            case ControlKind::CheckBox: {
-                auto* box = new QtCheckBox(this, ToQString(control.text), notify);
-                m_checkBoxes[id] = box;
-                created = box;
-                widget = box;
-                break;
-            }
-            case ControlKind::ComboBox: {
-                auto* box = new QtComboBox(this, control.items, notify);
-                m_comboBoxes[id] = box;
-                created = box;
-                widget = box;
-                break;
-            }
-            case ControlKind::GroupBox: {
-                auto* box = new QtGroupBox(this, ToQString(control.text));
-                created = box;
-                widget = box;
-                break;
-            }
-        }
+        QWidget* widget = MakeControl(control, created);
+        const bool takesFocus = control.kind != ControlKind::Static && control.kind != ControlKind::Icon &&
+                                control.kind != ControlKind::GroupBox;
+        if (takesFocus && !(control.style & CS_TABSTOP)) widget->setFocusPolicy(Qt::ClickFocus);
         if (!control.accessibleName.empty()) widget->setAccessibleName(ToQString(control.accessibleName));
-        if (control.kind != ControlKind::Static && control.kind != ControlKind::GroupBox &&
-            !(control.style & CS_TABSTOP))
-            widget->setFocusPolicy(Qt::ClickFocus);
         created->SetPlacement(MapDialogRect(control.x, control.y, control.cx, control.cy, units));
-        if (id != -1) m_controls[id] = created;
+        if (control.id != -1) m_controls[control.id] = created;
     }
+}
+
+QWidget* QtDialogHost::MakeControl(const ControlTemplate& control, IControl*& created) {
+    const int id = control.id;
+    auto notify = [this, id](unsigned notification) { Notify(id, notification); };
+    switch (control.kind) {
+        case ControlKind::Static: {
+            auto* label = new QtStatic(this, ToQString(control.text));
+            created = label;
+            return label;
+        }
+        case ControlKind::Icon: {
+            auto* icon = new QtStatic(this, QString());
+            icon->ShowIcon(IconResource(static_cast<unsigned>(std::stoul(control.text))));
+            created = icon;
+            return icon;
+        }
+        case ControlKind::Edit: {
+            auto* edit = new QtEdit(this, notify);
+            if (control.style & CS_RIGHT) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            edit->setFrame(control.style & CS_BORDER);
+            if (control.style & CS_READONLY) ShowReadOnly(*edit);
+            m_edits[id] = edit;
+            created = edit;
+            return edit;
+        }
+        case ControlKind::ListBox: {
+            auto* list = new QtListBox(this, notify);
+            if (!(control.style & CS_BORDER)) list->setFrameShape(QFrame::NoFrame);
+            m_listBoxes[id] = list;
+            created = list;
+            return list;
+        }
+        case ControlKind::CheckBox: {
+            auto* box = new QtCheckBox(this, ToQString(control.text), notify);
+            m_checkBoxes[id] = box;
+            created = box;
+            return box;
+        }
+        case ControlKind::ComboBox: {
+            auto* box = new QtComboBox(this, control.items, notify);
+            m_comboBoxes[id] = box;
+            created = box;
+            return box;
+        }
+        case ControlKind::GroupBox: {
+            auto* box = new QtGroupBox(this, ToQString(control.text));
+            created = box;
+            return box;
+        }
+        case ControlKind::Button:
+            break;
+    }
+    auto* button = new QtButton(this, notify, [this, id] { m_defaultId = id; });
+    button->setText(ToQString(control.text));
+    if ((control.style & CS_DEFPUSHBUTTON) && !m_defaultId) m_defaultId = id;
+    m_buttons[id] = button;
+    created = button;
+    return button;
 }
 
 int QtDialogHost::RunModal(IDialogEvents& events) {
@@ -183,6 +196,14 @@ IButton* QtDialogHost::Button(int id) { return FoundOrNull(m_buttons, id); }
 ICheckBox* QtDialogHost::CheckBox(int id) { return FoundOrNull(m_checkBoxes, id); }
 
 IComboBox* QtDialogHost::ComboBox(int id) { return FoundOrNull(m_comboBoxes, id); }
+
+IListBox* QtDialogHost::ListBox(int id) { return FoundOrNull(m_listBoxes, id); }
+
+IHtmlView* QtDialogHost::CreateHtmlView(const std::string& accessibleName) {
+    auto* view = new QtHtmlView(this);
+    view->setAccessibleName(ToQString(accessibleName));
+    return view;
+}
 
 void QtDialogHost::ShowWindow(int showCommand) {
     if (showCommand != SW_HIDE && !isVisible() && m_events) {

@@ -14,6 +14,7 @@ class QtButton;
 class QtCheckBox;
 class QtComboBox;
 class QtEdit;
+class QtListBox;
 class QtStatic;
 
 // The window of a dialog, built from its template: controls in tab order, dialog units turned into pixels
@@ -31,6 +32,8 @@ public:
     IButton* Button(int id) override;
     ICheckBox* CheckBox(int id) override;
     IComboBox* ComboBox(int id) override;
+    IListBox* ListBox(int id) override;
+    IHtmlView* CreateHtmlView(const std::string& accessibleName) override;
     void ShowWindow(int showCommand) override;
     void SetForegroundWindow() override;
     Rect GetNormalRect() const override;
@@ -48,6 +51,7 @@ protected:
 
 private:
     void BuildControls(const DialogTemplate& dialogTemplate, BaseUnits units);
+    QWidget* MakeControl(const ControlTemplate& control, IControl*& created);
     void Notify(int id, unsigned notification);
     // Qt tells a hidden window of a move only when it is shown; the dialog hears of it at once.
     void MoveTo(int left, int top);
@@ -69,5 +73,6 @@ private:
     std::map<int, QtButton*> m_buttons;
     std::map<int, QtCheckBox*> m_checkBoxes;
     std::map<int, QtComboBox*> m_comboBoxes;
+    std::map<int, QtListBox*> m_listBoxes;
     std::map<unsigned, std::unique_ptr<QTimer>> m_timers;
 };

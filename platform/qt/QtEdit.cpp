@@ -35,6 +35,16 @@ void AddMenuItem(QMenu& menu, const char* label, QKeySequence::StandardKey short
     QObject::connect(item, &QAction::triggered, act);
 }
 
+// AltGr reaches Qt as a group switch: only a Ctrl or Alt of its own counts as held.
+KeyDown KeyDownOf(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers held = event.modifiers();
+    const bool altGr = held.testFlag(Qt::GroupSwitchModifier);
+    const QString text = event.text();
+    return {std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
+                           static_cast<std::size_t>(text.size())),
+            held.testFlag(Qt::ControlModifier) && !altGr, held.testFlag(Qt::AltModifier) && !altGr};
+}
+
 }  // namespace
 
 QtEdit::QtEdit(QWidget* parent, std::function<void(unsigned)> notify)
@@ -86,7 +96,11 @@ void QtEdit::Copy() { copy(); }
 
 void QtEdit::Paste() { PasteWithinLimit(); }
 
+void QtEdit::SetKeyEvents(IEditKeyEvents* events) { m_keyEvents = events; }
+
+// The listener acts first, and may run a whole dialog; the key then gets the field's own handling.
 void QtEdit::keyPressEvent(QKeyEvent* event) {
+    if (m_keyEvents) m_keyEvents->OnKeyDown(KeyDownOf(*event));
     if (event->matches(QKeySequence::Paste)) {
         PasteWithinLimit();
         event->accept();

@@ -22,6 +22,7 @@ public:
     void ScrollCaret() override;
     void Copy() override;
     void Paste() override;
+    void SetKeyEvents(IEditKeyEvents* events) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -38,5 +39,6 @@ private:
     void RestoreSelection(Selection selection, int cursor);
 
     std::function<void(unsigned)> m_notify;
+    IEditKeyEvents* m_keyEvents = nullptr;
     int m_limit;
 };

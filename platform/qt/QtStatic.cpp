@@ -1,11 +1,16 @@
 #include "platform/qt/QtStatic.h"
 
+#include <QPixmap>
+
 #include "platform/qt/WidgetPlacement.h"
 
 QtStatic::QtStatic(QWidget* parent, const QString& text) : QLabel(text, parent) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(true);
 }
+
+void QtStatic::ShowIcon(const QString& resource) { setPixmap(QPixmap(resource)); }
 
 Rect QtStatic::GetPlacement() const { return PlacementOf(*this); }
 

@@ -14,6 +14,8 @@ add_library(numivox_qt STATIC
   ${CMAKE_CURRENT_LIST_DIR}/QtDisplay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtEdit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtGroupBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QtHtmlView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QtListBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtMessageBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtStatic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtTrayIcon.cpp

@@ -15,7 +15,7 @@ TEST_F(NumivoxDlgTest, FieldsShowAnEmptyQuestionAndZeroWithTheTypingLimit) {
     Run([](CNumivoxDlg& dialog, FakeDialogHost& host) {
         FakeEdit& question = *host.FindEdit(IDC_QUESTION);
         FakeEdit& answer = *host.FindEdit(IDC_ANSWER);
-        EXPECT_EQ(dialog.m_editQuestion, &question);
+        EXPECT_EQ(dialog.m_editQuestion.GetEdit(), &question);
         EXPECT_EQ(question.text, "");
         EXPECT_EQ(answer.text, "0");
         EXPECT_EQ(question.limit, 8192);

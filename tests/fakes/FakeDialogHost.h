@@ -14,6 +14,8 @@
 #include "tests/fakes/FakeComboBox.h"
 #include "tests/fakes/FakeControl.h"
 #include "tests/fakes/FakeEdit.h"
+#include "tests/fakes/FakeHtmlView.h"
+#include "tests/fakes/FakeListBox.h"
 
 // A dialog window in memory, with its template's controls placed at their dialog units as pixels.
 // RunModal calls OnInitDialog and the first show, then whileRunning (the test's part of the loop), and
@@ -46,6 +48,12 @@ public:
     IButton* Button(int id) override { return FindButton(id); }
     ICheckBox* CheckBox(int id) override { return Found(m_checkBoxes, id); }
     IComboBox* ComboBox(int id) override { return Found(m_comboBoxes, id); }
+    IListBox* ListBox(int id) override { return FindListBox(id); }
+    IHtmlView* CreateHtmlView(const std::string& accessibleName) override {
+        htmlViews.push_back(std::make_unique<FakeHtmlView>());
+        htmlViews.back()->accessibleName = accessibleName;
+        return htmlViews.back().get();
+    }
     void ShowWindow(int showCommand) override {
         shows.push_back(showCommand);
         if (showCommand != SW_HIDE && !visible && events) {
@@ -82,6 +90,10 @@ public:
     }
     FakeCheckBox* FindCheckBox(int id) { return Found(m_checkBoxes, id); }
     FakeComboBox* FindComboBox(int id) { return Found(m_comboBoxes, id); }
+    FakeListBox* FindListBox(int id) {
+        auto found = m_listBoxes.find(id);
+        return found == m_listBoxes.end() ? nullptr : found->second.get();
+    }
 
     IDialogEvents* events = nullptr;
     bool focusFirstTabStop = false;
@@ -97,6 +109,7 @@ public:
     unsigned icon = 0;
     std::map<unsigned, unsigned> timers;
     std::string clipboard;  // shared by the edits
+    std::vector<std::unique_ptr<FakeHtmlView>> htmlViews;
 
 private:
     void Add(const ControlTemplate& control) {
@@ -108,6 +121,7 @@ private:
         IControl* added = nullptr;
         switch (control.kind) {
             case ControlKind::Static:
+            case ControlKind::Icon:
                 m_statics.push_back(std::make_unique<FakeControl>());
                 added = m_statics.back().get();
                 break;
@@ -127,6 +141,9 @@ private:
                 m_statics.push_back(std::make_unique<FakeControl>());
                 added = m_statics.back().get();
                 break;
+            case ControlKind::ListBox:
+                added = (m_listBoxes[id] = std::make_unique<FakeListBox>(notify)).get();
+                break;
         }
         added->SetPlacement(rect);
         if (id != -1) m_controls[id] = added;
@@ -144,6 +161,7 @@ private:
     std::map<int, std::unique_ptr<FakeButton>> m_buttons;
     std::map<int, std::unique_ptr<FakeCheckBox>> m_checkBoxes;
     std::map<int, std::unique_ptr<FakeComboBox>> m_comboBoxes;
+    std::map<int, std::unique_ptr<FakeListBox>> m_listBoxes;
     std::vector<std::unique_ptr<FakeControl>> m_statics;
 };
 

@@ -47,6 +47,7 @@ public:
     void Paste() override {
         if (m_clipboard) Paste(*m_clipboard);
     }
+    void SetKeyEvents(IEditKeyEvents* events) override { keyEvents = events; }
 
     void Type(const std::string& characters) {
         for (char c : characters) {
@@ -80,6 +81,7 @@ public:
     Rect placement;
     bool focused = false;
     int changeNotifications = 0;
+    IEditKeyEvents* keyEvents = nullptr;
 
 private:
     struct State {

@@ -203,6 +203,7 @@ TEST_P(Keys, ShowTheirPictureAndTipAndActWithTheirSound) {
         question.Type("6/4");
         question.Edit().SetSel(1, 1);
         QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+        players.played.clear();  // the typed characters' own key sounds
         const Visible before = Now(host);
         ASSERT_EQ(before, kUntouched);
         std::optional<Visible> atFirstSound;
@@ -292,6 +293,7 @@ TEST_P(EqualsKey, SpeaksTheAnswerAndRecordsAnsweredQuestions) {
     const EqualsCase& row = GetParam();
     Run([&](CNumivoxDlg& dialog, QtDialogHost& host) {
         QuestionDriver(host).Type(row.typed);
+        players.played.clear();  // the typed characters' own key sounds
         Click(host, IDOK);
         FinishSpeaking(dialog);
         std::vector<std::string> spoken;
@@ -379,6 +381,7 @@ TEST_F(KeypadTest, ClearEmptiesTheQuestionWithoutComputing) {
 TEST_F(KeypadTest, EscapeChangesNothing) {
     Run([&](CNumivoxDlg&, QtDialogHost& host) {
         QuestionDriver(host).Type("12");
+        players.opened.clear();  // the typed characters' own key sounds
         QTest::keyClick(&Field(host, IDC_QUESTION), Qt::Key_Escape);
         EXPECT_TRUE(host.isVisible());
         EXPECT_EQ(Field(host, IDC_QUESTION).GetWindowText(), "12");

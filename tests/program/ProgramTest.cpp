@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 #include "app/History.h"
 #include "platform/IMessageBox.h"
@@ -35,19 +37,38 @@ protected:
         fs::create_directories(m_folder / "runtime");
         fs::permissions(m_folder / "runtime", fs::perms::owner_all);
         fs::create_directories(NUMIVOX_ARTIFACTS);
+        fs::create_directories(m_folder / "bin");
+        std::ofstream(m_folder / "bin" / "xdg-open")
+            << "#!/bin/sh\necho \"$1\" >> '" << BrowserLog().string() << "'\n";
+        fs::permissions(m_folder / "bin" / "xdg-open", fs::perms::owner_all);
     }
 
     void StorePreference(const std::string& key, int value) {
         IniProfile(m_folder / "config" / "numivox.INI").WriteProfileInt("Preferences", key, value);
     }
 
-    std::unique_ptr<Process> Start(std::vector<std::string> arguments = {}) {
-        arguments.insert(arguments.begin(), NUMIVOX_PROGRAM);
+    std::unique_ptr<Process> Start(std::vector<std::string> arguments = {},
+                                   const std::string& program = NUMIVOX_PROGRAM) {
+        arguments.insert(arguments.begin(), program);
         return std::make_unique<Process>(arguments, Environment());
     }
 
+    // A copy of the program in a folder of its own, with the real clips and the given help pages beside it.
+    std::string ProgramWithHelp(const std::map<std::string, std::string>& pages) {
+        const fs::path folder = m_folder / "program";
+        fs::create_directories(folder / "Help");
+        fs::copy_file(NUMIVOX_PROGRAM, folder / "numivox");
+        fs::create_directory_symlink(fs::path(NUMIVOX_PROGRAM).parent_path() / "Sound", folder / "Sound");
+        for (const auto& [name, text] : pages) std::ofstream(folder / "Help" / name) << text;
+        return (folder / "numivox").string();
+    }
+
+    // Where the stand-in for the desktop's xdg-open writes the addresses it is given.
+    fs::path BrowserLog() const { return m_folder / "browser.log"; }
+
     std::map<std::string, std::string> Environment() const {
         return {{"DISPLAY", m_server.Display()},
+                {"PATH", (m_folder / "bin").string() + ":" + getenv("PATH")},
                 {"QT_QPA_PLATFORM", "xcb"},
                 {"SDL_AUDIODRIVER", "dummy"},
                 {"HOME", m_folder.string()},
@@ -77,6 +98,22 @@ protected:
     }
 
     XConnection& X() { return m_x; }
+
+    // Clicks at a point of a window's client area.
+    void ClickAt(const Window& window, int x, int y) {
+        Xdotool({"mousemove", "--window", std::to_string(window.id), std::to_string(x), std::to_string(y),
+                 "click", "1"});
+    }
+
+    std::string FileText(const fs::path& file) const {
+        std::ifstream in(file);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    void StoreHistoryEntry(int slot, const std::string& question) {
+        IniProfile(m_folder / "config" / "numivox.INI")
+            .WriteProfileString(HISTORY_SECTION, HistoryEntryKey(slot), question);
+    }
 
     // Clicks the middle of a control of a window, which is laid out at 96 dpi from its template with the
     // dialog font's base units of 11 x 22.
@@ -276,6 +313,80 @@ TEST_F(ProgramTest, WithATrayTheIconAppearsWithItsTip) {
         kPatience));
     EXPECT_EQ(ShownText(*tip, "numivox-tray-tip-text.png"), "Numivox (Press left mouse button)");
     Screenshot("numivox-tray-tip.png");
+}
+
+TEST_F(ProgramTest, TOpensTheHistoryAndThePickedEntryBecomesTheQuestionWithItsAnswer) {
+    StorePreference("Close To Tray Icon", 0);
+    StoreHistoryEntry(0, "2x3");
+    StoreHistoryEntry(1, "10/4");
+    auto program = Start();
+    const auto window = WaitForWindow("Numivox");
+    ASSERT_TRUE(window);
+
+    PressKey(*window, "t");
+    const auto history = WaitForWindow("Numivox Question History");
+    ASSERT_TRUE(history);
+    for (const char* key : {"Down", "Down"}) PressKey(*history, key);
+    Screenshot("numivox-history.png");
+    PressKey(*history, "Return");
+    ASSERT_TRUE(WaitUntil([&] { return !X().MappedWindowNamed("Numivox Question History"); }, kPatience));
+
+    ClickControl(*window, IDC_COPY_QUESTION);
+    EXPECT_TRUE(WaitUntil([&] { return ClipboardText() == "2x3"; }, kPatience)) << ClipboardText();
+    ClickControl(*window, IDC_COPY_ANSWER);
+    EXPECT_TRUE(WaitUntil([&] { return ClipboardText() == "6"; }, kPatience)) << ClipboardText();
+    Screenshot("numivox-history-picked.png");
+
+    X().RequestClose(window->id);
+    ASSERT_TRUE(EndsWithExitCodeZero(*program));
+}
+
+// The help view sits at (20, 20) of the dialog; each page starts with one big link.
+TEST_F(ProgramTest, ROpensTheHelpAtTheWelcomePageAndItsLinksAreFollowed) {
+    StorePreference("Close To Tray Icon", 0);
+    const std::string bigLink = "<p style=\"font-size:48px\"><a href=\"";
+    const std::string program = ProgramWithHelp({
+        {"Welcome.htm", "<html><body>" + bigLink + "Keys.htm\">Keys page</a></p></body></html>"},
+        {"Keys.htm",
+         "<html><body>" + bigLink + "https://example.org/numivox\">On the web</a></p></body></html>"},
+    });
+    auto calculator = Start({}, program);
+    const auto window = WaitForWindow("Numivox");
+    ASSERT_TRUE(window);
+
+    PressKey(*window, "r");
+    const auto help = WaitForWindow("Numivox Help");
+    ASSERT_TRUE(help);
+    Screenshot("numivox-help-welcome.png");
+    ClickAt(*help, 60, 50);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    Screenshot("numivox-help-followed.png");
+    ClickAt(*help, 60, 50);
+    EXPECT_TRUE(
+        WaitUntil([&] { return FileText(BrowserLog()) == "https://example.org/numivox\n"; }, kPatience))
+        << FileText(BrowserLog());
+
+    PressKey(*help, "Escape");
+    ASSERT_TRUE(WaitUntil([&] { return !X().MappedWindowNamed("Numivox Help"); }, kPatience));
+    X().RequestClose(window->id);
+    ASSERT_TRUE(EndsWithExitCodeZero(*calculator));
+}
+
+// The pages shipped with the program, once the build puts them beside it.
+TEST_F(ProgramTest, TheShippedWelcomePageOpens) {
+    if (!fs::exists(fs::path(NUMIVOX_PROGRAM).parent_path() / "Help" / "Welcome.htm"))
+        GTEST_SKIP() << "no Help/Welcome.htm beside the built program yet";
+    StorePreference("Close To Tray Icon", 0);
+    auto program = Start();
+    const auto window = WaitForWindow("Numivox");
+    ASSERT_TRUE(window);
+    PressKey(*window, "r");
+    const auto help = WaitForWindow("Numivox Help");
+    ASSERT_TRUE(help);
+    Screenshot("numivox-help-shipped.png");
+    PressKey(*help, "Escape");
+    X().RequestClose(window->id);
+    ASSERT_TRUE(EndsWithExitCodeZero(*program));
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+#include "dialogs/HistoryDlg.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/DataExchange.h"
+#include "resources/ResourceIds.h"
+
+namespace {
+
+// The width of one character in the horizontal extent.
+constexpr int kExtentPerCharacter = 14;
+
+}  // namespace
+
+CHistoryDlg::CHistoryDlg(DialogContext context, IProfile& profile, DialogController* parent)
+    : DialogController(std::move(context), IDD_HISTORY, parent), m_profile(profile) {}
+
+void CHistoryDlg::DoDataExchange(DataExchange& exchange) {
+    exchange.Control(IDOK, m_btnOK);
+    exchange.Control(IDC_HISTORY_LIST, m_listHistory);
+}
+
+bool CHistoryDlg::OnInitDialog() {
+    DialogController::OnInitDialog();
+    m_btnOK.LoadBitmaps(IDB_OK, 86, 56, Colour{212, 208, 200});
+    FillList();
+    Host().CenterWindow();
+    return true;
+}
+
+// Each entry goes to the top, so the highest slot ends first; empty slots leave no gap.
+void CHistoryDlg::FillList() {
+    std::vector<std::string> keys;
+    for (int slot = 0; slot < MAX_HISTORY_ENTRIES; ++slot) keys.push_back(HistoryEntryKey(slot));
+    const std::vector<std::string> values = m_profile.GetProfileStrings(HISTORY_SECTION, keys);
+    std::size_t longest = 0;
+    for (std::size_t slot = 0; slot < m_strEntries.size() && slot < values.size(); ++slot) {
+        m_strEntries[slot] = values[slot];
+        if (!values[slot].empty()) m_listHistory->InsertString(0, values[slot]);
+        longest = std::max(longest, values[slot].size());
+    }
+    m_listHistory->SetHorizontalExtent(static_cast<int>(longest) * kExtentPerCharacter);
+}
+
+void CHistoryDlg::OnCommand(int id, unsigned notification) {
+    if (id != IDC_HISTORY_LIST) {
+        DialogController::OnCommand(id, notification);
+        return;
+    }
+    if (notification == LBN_SELCHANGE) OnSelChangeList();
+    if (notification == LBN_DBLCLK) OnDblClkList();
+}
+
+void CHistoryDlg::OnSelChangeList() { TakeSelection(); }
+
+// A double click with nothing selected picks nothing and keeps the dialog open.
+void CHistoryDlg::OnDblClkList() {
+    if (TakeSelection()) OnOK();
+}
+
+bool CHistoryDlg::TakeSelection() {
+    const int selected = m_listHistory->GetCurSel();
+    if (selected < 0) return false;
+    m_strSelected = m_listHistory->GetText(selected);
+    return true;
+}

@@ -1,0 +1,41 @@
+#include "platform/qt/QtHtmlView.h"
+
+#include <QDesktopServices>
+
+#include "platform/qt/WidgetPlacement.h"
+
+QtHtmlView::QtHtmlView(QWidget* parent) : QTextBrowser(parent) {
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    setFrameShape(QFrame::Box);
+    connect(this, &QTextBrowser::anchorClicked, this, &QtHtmlView::OnAnchorClicked);
+}
+
+Rect QtHtmlView::GetPlacement() const { return PlacementOf(*this); }
+
+void QtHtmlView::SetPlacement(const Rect& rect) { Place(*this, rect); }
+
+void QtHtmlView::SetEvents(IHtmlViewEvents* events) { m_events = events; }
+
+void QtHtmlView::ShowPage(const std::string& path, const std::string& fragment) {
+    QUrl page = QUrl::fromLocalFile(QString::fromStdString(path));
+    if (!fragment.empty()) page.setFragment(QString::fromStdString(fragment));
+    setSource(page, QTextDocument::HtmlResource);
+}
+
+void QtHtmlView::ShowMessage(const std::string& text) { setPlainText(QString::fromStdString(text)); }
+
+void QtHtmlView::OpenInBrowser(const std::string& url) {
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+}
+
+void QtHtmlView::OnAnchorClicked(const QUrl& link) {
+    if (!m_events) return;
+    const QUrl resolved = source().resolved(link);
+    HtmlLink clicked;
+    clicked.url = resolved.toString(QUrl::FullyEncoded).toStdString();
+    clicked.scheme = resolved.scheme().toLower().toStdString();
+    if (resolved.isLocalFile()) clicked.localPath = resolved.toLocalFile().toStdString();
+    clicked.fragment = resolved.fragment(QUrl::FullyDecoded).toStdString();
+    m_events->OnLinkClicked(clicked);
+}

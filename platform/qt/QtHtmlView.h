@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QTextBrowser>
+
+#include "platform/IHtmlView.h"
+
+// An HTML view over QTextBrowser: it runs no scripts, fetches nothing from the network and follows no link
+// by itself; the links go to its events.
+class QtHtmlView : public QTextBrowser, public IHtmlView {
+public:
+    explicit QtHtmlView(QWidget* parent);
+
+    Rect GetPlacement() const override;
+    void SetPlacement(const Rect& rect) override;
+    void SetEvents(IHtmlViewEvents* events) override;
+    void ShowPage(const std::string& path, const std::string& fragment) override;
+    void ShowMessage(const std::string& text) override;
+    void OpenInBrowser(const std::string& url) override;
+
+private:
+    void OnAnchorClicked(const QUrl& link);
+
+    IHtmlViewEvents* m_events = nullptr;
+};

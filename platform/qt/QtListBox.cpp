@@ -1,0 +1,58 @@
+#include "platform/qt/QtListBox.h"
+
+#include <QKeyEvent>
+
+#include "platform/qt/Cp1252.h"
+#include "platform/qt/WidgetPlacement.h"
+
+QtListBox::QtListBox(QWidget* parent, std::function<void(unsigned)> notify) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    connect(this, &QListWidget::itemSelectionChanged, this, [notify] { notify(LBN_SELCHANGE); });
+    connect(this, &QListWidget::itemDoubleClicked, this, [notify] { notify(LBN_DBLCLK); });
+}
+
+Rect QtListBox::GetPlacement() const { return PlacementOf(*this); }
+
+void QtListBox::SetPlacement(const Rect& rect) { Place(*this, rect); }
+
+void QtListBox::InsertString(int index, const std::string& text) {
+    auto* item = new QListWidgetItem(ToQString(text));
+    GiveExtent(*item);
+    insertItem(index, item);
+}
+
+int QtListBox::GetCount() const { return count(); }
+
+// The current item may be unselected (Qt makes the first one current on focus): only a selection counts.
+int QtListBox::GetCurSel() const {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.front());
+}
+
+std::string QtListBox::GetText(int index) const {
+    const QListWidgetItem* found = item(index);
+    return found ? ToCp1252(found->text()) : std::string();
+}
+
+void QtListBox::SetHorizontalExtent(int pixels) {
+    m_extent = pixels;
+    for (int row = 0; row < count(); ++row) GiveExtent(*item(row));
+}
+
+// Qt makes the first item current, unselected, when the list takes the focus; the first arrow key then
+// selects that item instead of moving past it.
+void QtListBox::keyPressEvent(QKeyEvent* event) {
+    const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
+    if (arrow && GetCurSel() < 0 && currentItem()) {
+        currentItem()->setSelected(true);
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void QtListBox::GiveExtent(QListWidgetItem& item) const {
+    item.setSizeHint(QSize(m_extent, fontMetrics().height()));
+}

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QTest>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "dialogs/HistoryDlg.h"
+#include "platform/qt/QtListBox.h"
+#include "resources/ResourceIds.h"
+#include "tests/dialogs/DialogRun.h"
+#include "tests/fakes/FakeProfile.h"
+
+namespace {
+
+// One thing the user does in the history dialog.
+struct Step {
+    enum Kind { Click, DoubleClick, Key, CloseBox } kind;
+    int value = 0;  // the row, or the key
+};
+
+// The history in the profile, what the user does, what the list showed, and what the dialog hands back.
+struct HistoryCase {
+    std::string name;
+    std::vector<std::pair<int, std::string>> entries;  // slot, question
+    std::vector<Step> steps;
+    std::vector<std::string> listed;
+    int result;
+    std::string selected;
+};
+
+void PrintTo(const HistoryCase& row, std::ostream* out) { *out << row.name; }
+
+QPoint RowCentre(QtListBox& list, int row) { return list.visualItemRect(list.item(row)).center(); }
+
+void Perform(const Step& step, QtListBox& list, QtDialogHost& host) {
+    switch (step.kind) {
+        case Step::Click:
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowCentre(list, step.value));
+            break;
+        case Step::DoubleClick:
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowCentre(list, step.value));
+            QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, RowCentre(list, step.value));
+            break;
+        case Step::Key:
+            QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(step.value));
+            break;
+        case Step::CloseBox:
+            host.close();
+            break;
+    }
+}
+
+std::vector<std::string> Listed(QtListBox& list) {
+    std::vector<std::string> texts;
+    for (int row = 0; row < list.GetCount(); ++row) texts.push_back(list.GetText(row));
+    return texts;
+}
+
+class HistoryDialog : public testing::TestWithParam<HistoryCase>, protected DialogRun {};
+
+TEST_P(HistoryDialog, HandsBackTheEntryPickedLast) {
+    const HistoryCase& row = GetParam();
+    FakeProfile profile;
+    for (const auto& [slot, question] : row.entries)
+        profile.WriteProfileString(HISTORY_SECTION, HistoryEntryKey(slot), question);
+    CHistoryDlg dialog(Context(), profile);
+    std::vector<std::string> listed;
+
+    const int result = RunDialog(dialog, [&](QtDialogHost& host) {
+        auto& list = *dynamic_cast<QtListBox*>(host.ListBox(IDC_HISTORY_LIST));
+        EXPECT_TRUE(list.hasFocus());
+        listed = Listed(list);
+        for (const Step& step : row.steps) Perform(step, list, host);
+    });
+
+    EXPECT_EQ(listed, row.listed);
+    EXPECT_EQ(result, row.result);
+    EXPECT_EQ(dialog.m_strSelected, row.selected);
+}
+
+const std::vector<std::pair<int, std::string>> kThree = {{0, "1+1"}, {1, "2+2"}, {2, "3+3"}};
+const std::vector<std::string> kThreeListed = {"3+3", "2+2", "1+1"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Picks, HistoryDialog,
+    testing::Values(
+        HistoryCase{"OkAfterArrowKeys",
+                    kThree,
+                    {{Step::Key, Qt::Key_Down}, {Step::Key, Qt::Key_Down}, {Step::Key, Qt::Key_Return}},
+                    kThreeListed,
+                    IDOK,
+                    "2+2"},
+        HistoryCase{"EscAfterAClick",
+                    kThree,
+                    {{Step::Click, 2}, {Step::Key, Qt::Key_Escape}},
+                    kThreeListed,
+                    IDCANCEL,
+                    "1+1"},
+        HistoryCase{"LastClickCounts",
+                    kThree,
+                    {{Step::Click, 2}, {Step::Click, 0}, {Step::Key, Qt::Key_Return}},
+                    kThreeListed,
+                    IDOK,
+                    "3+3"},
+        HistoryCase{"DoubleClickEndsWithOk", kThree, {{Step::DoubleClick, 1}}, kThreeListed, IDOK, "2+2"},
+        HistoryCase{"CloseBoxWithNothingSelected", kThree, {{Step::CloseBox}}, kThreeListed, IDCANCEL, ""},
+        HistoryCase{"CloseBoxAfterAClick",
+                    kThree,
+                    {{Step::Click, 0}, {Step::CloseBox}},
+                    kThreeListed,
+                    IDCANCEL,
+                    "3+3"},
+        HistoryCase{"OkWithoutPicking", kThree, {{Step::Key, Qt::Key_Return}}, kThreeListed, IDOK, ""},
+        HistoryCase{"EmptyHistory", {}, {{Step::Key, Qt::Key_Return}}, {}, IDOK, ""},
+        HistoryCase{"GapsLeaveNoGap",
+                    {{0, "10/4"}, {5, "2x3"}, {99, "7-1"}},
+                    {{Step::Click, 1}, {Step::Key, Qt::Key_Return}},
+                    {"7-1", "2x3", "10/4"},
+                    IDOK,
+                    "2x3"},
+        HistoryCase{"AnythingStoredIsListedAsItIs",
+                    {{3, "not a question"}},
+                    {{Step::Click, 0}, {Step::CloseBox}},
+                    {"not a question"},
+                    IDCANCEL,
+                    "not a question"}),
+    [](const testing::TestParamInfo<HistoryCase>& info) { return info.param.name; });
+
+class HistoryList : public testing::Test, protected DialogRun {};
+
+TEST_F(HistoryList, ADoubleClickOnAnEmptyListPicksNothingAndKeepsTheDialog) {
+    FakeProfile profile;
+    CHistoryDlg dialog(Context(), profile);
+    bool stillOpen = false;
+    const int result = RunDialog(dialog, [&](QtDialogHost& host) {
+        auto& list = *dynamic_cast<QtListBox*>(host.ListBox(IDC_HISTORY_LIST));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.viewport()->rect().center());
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.viewport()->rect().center());
+        stillOpen = host.isVisible();
+        QTest::keyClick(&list, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(dialog.m_strSelected, "");
+}
+
+// The scroll bar covers 14 pixels per character of the longest entry (wider than the list's 471 pixels here),
+// whatever the texts' real widths.
+TEST_F(HistoryList, TheHorizontalExtentFollowsTheLongestEntry) {
+    FakeProfile profile;
+    profile.WriteProfileString(HISTORY_SECTION, HistoryEntryKey(0), std::string(40, '1'));
+    profile.WriteProfileString(HISTORY_SECTION, HistoryEntryKey(1), "1+1");
+    CHistoryDlg dialog(Context(), profile);
+    int covered = 0;
+    RunDialog(dialog, [&](QtDialogHost& host) {
+        auto& list = *dynamic_cast<QtListBox*>(host.ListBox(IDC_HISTORY_LIST));
+        covered = list.horizontalScrollBar()->maximum() + list.viewport()->width();
+        host.close();
+    });
+    EXPECT_EQ(covered, 560);
+}
+
+}  // namespace
