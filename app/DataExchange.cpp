@@ -17,6 +17,10 @@ void DataExchange::Control(int id, IControl*& control) {
     if (!m_failed && !control) control = m_host.Control(id);
 }
 
+void DataExchange::Control(int id, IStatic*& control) {
+    if (!m_failed && !control) control = m_host.Static(id);
+}
+
 void DataExchange::Control(int id, CRolloverButton& button) {
     if (m_failed || button.IsAttached()) return;
     if (IButton* control = m_host.Button(id)) button.Attach(*control);
@@ -30,6 +34,16 @@ void DataExchange::Text(int id, std::string& value) {
         value = m_lastEdit->GetWindowText();
     else
         m_lastEdit->SetWindowText(value);
+}
+
+void DataExchange::Check(int id, bool& value) {
+    if (m_failed) return;
+    ICheckBox* box = m_host.CheckBox(id);
+    if (!box) return;
+    if (m_saveAndValidate)
+        value = box->GetCheck();
+    else
+        box->SetCheck(value);
 }
 
 void DataExchange::MaxChars(const std::string& value, int maxChars) {

@@ -17,9 +17,12 @@ public:
     // Binds a member to its control once.
     void Control(int id, IEdit*& edit);
     void Control(int id, IControl*& control);
+    void Control(int id, IStatic*& control);
     void Control(int id, CRolloverButton& button);
     // Copies the text between a field and an edit.
     void Text(int id, std::string& value);
+    // Copies a check box's state between a field and the box.
+    void Check(int id, bool& value);
     // Limits typing into the last edit exchanged; when reading, a longer text fails with a box.
     void MaxChars(const std::string& value, int maxChars);
 

@@ -2,9 +2,11 @@
 
 #include "platform/Graphics.h"
 #include "platform/IButton.h"
+#include "platform/ICheckBox.h"
 #include "platform/IControl.h"
 #include "platform/IEdit.h"
 #include "platform/IMessageBox.h"
+#include "platform/IStatic.h"
 #include "platform/ITimers.h"
 
 // Results and command ids of a dialog (IDOK and the box results are in IMessageBox.h).
@@ -65,6 +67,8 @@ public:
     virtual IControl* Control(int id) = 0;
     virtual IEdit* Edit(int id) = 0;
     virtual IButton* Button(int id) = 0;
+    virtual IStatic* Static(int id) = 0;
+    virtual ICheckBox* CheckBox(int id) = 0;
 
     virtual void ShowWindow(int showCommand) = 0;
     virtual void SetForegroundWindow() = 0;

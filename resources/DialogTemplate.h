@@ -4,7 +4,7 @@
 #include <vector>
 
 // A dialog as its template describes it: rectangles in dialog units, controls in tab order.
-enum class ControlKind { Static, Edit, Button };
+enum class ControlKind { Static, Edit, Button, CheckBox };
 
 enum ControlStyle : unsigned {
     CS_NONE = 0,
@@ -29,6 +29,8 @@ struct ControlTemplate {
     int x, y, cx, cy;
     std::string text;
     unsigned style;
+    // What a screen reader calls a control that has no text of its own.
+    std::string accessibleName = {};
 };
 
 struct DialogTemplate {

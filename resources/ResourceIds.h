@@ -5,6 +5,7 @@
 // Dialog templates.
 enum : int {
     IDD_NUMIVOX_DIALOG = 102,
+    IDD_CHECK_VERSION = 295,
 };
 
 // Controls of the main dialog (IDOK is the "=" key).
@@ -33,6 +34,12 @@ enum : int {
     IDC_DIVIDE = 1067,
     IDC_POINT = 1068,
     IDC_KEY_STRIP = 1084,
+};
+
+// Controls of the newer-version dialog (IDOK is "Yes", IDCANCEL "No").
+enum : int {
+    IDC_DONT_ASK_AGAIN = 1141,
+    IDC_VERSION_TEXT = 1194,
 };
 
 // Bitmap strips of three frames: normal, mouse over, disabled.

@@ -9,6 +9,7 @@
 
 #include "platform/qt/Cp1252.h"
 #include "platform/qt/QtButton.h"
+#include "platform/qt/QtCheckBox.h"
 #include "platform/qt/QtEdit.h"
 #include "platform/qt/QtStatic.h"
 #include "platform/qt/ResourcePaths.h"
@@ -27,8 +28,17 @@ Qt::WindowFlags WindowFlagsFor(unsigned style) {
     return flags;
 }
 
+// Windows draws "MS Sans Serif" with Microsoft Sans Serif, whose widths are Arial's; Liberation Sans has them
+// too. Without it the system's default sans serif stands in, wide enough to cut texts off.
+QStringList FontFamilies(const std::string& face) {
+    QStringList families{QString::fromStdString(face)};
+    if (face == "MS Sans Serif") families.append(QStringLiteral("Liberation Sans"));
+    return families;
+}
+
 QFont DialogFont(const DialogTemplate& dialogTemplate, int dpiY) {
-    QFont font(QString::fromStdString(dialogTemplate.fontFace));
+    QFont font;
+    font.setFamilies(FontFamilies(dialogTemplate.fontFace));
     font.setPixelSize(FontPixelHeight(dialogTemplate.pointSize, dpiY));
     return font;
 }
@@ -75,7 +85,8 @@ void QtDialogHost::BuildControls(const DialogTemplate& dialogTemplate, BaseUnits
         QWidget* widget = nullptr;
         switch (control.kind) {
             case ControlKind::Static: {
-                auto* label = new QtStatic(this, ToQString(control.text));
+                auto* label = new QtStatic(this, ToQString(control.text), ToQString(control.accessibleName));
+                if (id != -1) m_statics[id] = label;
                 created = label;
                 widget = label;
                 break;
@@ -95,6 +106,13 @@ void QtDialogHost::BuildControls(const DialogTemplate& dialogTemplate, BaseUnits
                 m_buttons[id] = button;
                 created = button;
                 widget = button;
+                break;
+            }
+            case ControlKind::CheckBox: {
+                auto* checkBox = new QtCheckBox(this, ToQString(control.text), notify);
+                m_checkBoxes[id] = checkBox;
+                created = checkBox;
+                widget = checkBox;
                 break;
             }
         }
@@ -141,6 +159,10 @@ IControl* QtDialogHost::Control(int id) { return FoundOrNull(m_controls, id); }
 IEdit* QtDialogHost::Edit(int id) { return FoundOrNull(m_edits, id); }
 
 IButton* QtDialogHost::Button(int id) { return FoundOrNull(m_buttons, id); }
+
+IStatic* QtDialogHost::Static(int id) { return FoundOrNull(m_statics, id); }
+
+ICheckBox* QtDialogHost::CheckBox(int id) { return FoundOrNull(m_checkBoxes, id); }
 
 void QtDialogHost::ShowWindow(int showCommand) {
     if (showCommand != SW_HIDE && !isVisible() && m_events) {

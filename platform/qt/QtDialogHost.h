@@ -11,6 +11,7 @@
 #include "resources/DialogTemplate.h"
 
 class QtButton;
+class QtCheckBox;
 class QtEdit;
 class QtStatic;
 
@@ -27,6 +28,8 @@ public:
     IControl* Control(int id) override;
     IEdit* Edit(int id) override;
     IButton* Button(int id) override;
+    IStatic* Static(int id) override;
+    ICheckBox* CheckBox(int id) override;
     void ShowWindow(int showCommand) override;
     void SetForegroundWindow() override;
     Rect GetNormalRect() const override;
@@ -63,5 +66,7 @@ private:
     std::map<int, IControl*> m_controls;
     std::map<int, QtEdit*> m_edits;
     std::map<int, QtButton*> m_buttons;
+    std::map<int, QtStatic*> m_statics;
+    std::map<int, QtCheckBox*> m_checkBoxes;
     std::map<unsigned, std::unique_ptr<QTimer>> m_timers;
 };

@@ -7,6 +7,7 @@ add_library(numivox_qt STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Cp1252.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DialogUnits.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QtCheckBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtDialogFactory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtDialogHost.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtDisplay.cpp

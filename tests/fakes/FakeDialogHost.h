@@ -42,6 +42,8 @@ public:
     }
     IEdit* Edit(int id) override { return FindEdit(id); }
     IButton* Button(int id) override { return FindButton(id); }
+    IStatic* Static(int id) override { return FindStatic(id); }
+    ICheckBox* CheckBox(int id) override { return FindCheckBox(id); }
     void ShowWindow(int showCommand) override {
         shows.push_back(showCommand);
         if (showCommand != SW_HIDE && !visible && events) {
@@ -68,14 +70,10 @@ public:
     void SetTimer(unsigned id, unsigned elapseMs) override { timers[id] = elapseMs; }
     void KillTimer(unsigned id) override { timers.erase(id); }
 
-    FakeEdit* FindEdit(int id) {
-        auto found = m_edits.find(id);
-        return found == m_edits.end() ? nullptr : found->second.get();
-    }
-    FakeButton* FindButton(int id) {
-        auto found = m_buttons.find(id);
-        return found == m_buttons.end() ? nullptr : found->second.get();
-    }
+    FakeEdit* FindEdit(int id) { return Found(m_edits, id); }
+    FakeButton* FindButton(int id) { return Found(m_buttons, id); }
+    FakeStatic* FindStatic(int id) { return Found(m_statics, id); }
+    FakeCheckBox* FindCheckBox(int id) { return Found(m_checkBoxes, id); }
 
     IDialogEvents* events = nullptr;
     bool focusFirstTabStop = false;
@@ -102,8 +100,9 @@ private:
         IControl* added = nullptr;
         switch (control.kind) {
             case ControlKind::Static:
-                m_statics.push_back(std::make_unique<FakeControl>());
-                added = m_statics.back().get();
+                m_anonymousStatics.push_back(std::make_unique<FakeStatic>());
+                added = m_anonymousStatics.back().get();
+                if (id != -1) m_statics[id] = m_anonymousStatics.back().get();
                 break;
             case ControlKind::Edit:
                 added = (m_edits[id] = std::make_unique<FakeEdit>(notify, &clipboard)).get();
@@ -111,16 +110,27 @@ private:
             case ControlKind::Button:
                 added = (m_buttons[id] = std::make_unique<FakeButton>()).get();
                 break;
+            case ControlKind::CheckBox:
+                added = (m_checkBoxes[id] = std::make_unique<FakeCheckBox>(notify)).get();
+                break;
         }
         added->SetPlacement(rect);
         if (id != -1) m_controls[id] = added;
+    }
+
+    template <typename Controls>
+    static auto Found(const Controls& controls, int id) -> decltype(&*controls.begin()->second) {
+        auto found = controls.find(id);
+        return found == controls.end() ? nullptr : &*found->second;
     }
 
     std::function<void(FakeDialogHost&)> m_whileRunning;
     std::map<int, IControl*> m_controls;
     std::map<int, std::unique_ptr<FakeEdit>> m_edits;
     std::map<int, std::unique_ptr<FakeButton>> m_buttons;
-    std::vector<std::unique_ptr<FakeControl>> m_statics;
+    std::map<int, std::unique_ptr<FakeCheckBox>> m_checkBoxes;
+    std::map<int, FakeStatic*> m_statics;
+    std::vector<std::unique_ptr<FakeStatic>> m_anonymousStatics;  // every static, those without an id too
 };
 
 // Makes fake windows from the program's templates; counts them and lets a test act while each one runs.

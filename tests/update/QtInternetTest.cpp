@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "tests/update/HttpsTest.h"
+
+namespace {
+
+constexpr std::size_t kLimit = 2048;
+
+std::string Bytes(const QByteArray& bytes) {
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+class QtInternetTest : public HttpsTest {
+protected:
+    HttpResponse Get(const QString& url) { return internet.Get(url.toStdString(), kLimit); }
+};
+
+struct FetchCase {
+    const char* name;
+    QByteArray answer;
+    int status;
+    QByteArray body;
+};
+
+void PrintTo(const FetchCase& row, std::ostream* out) { *out << row.name; }
+
+class Fetches : public QtInternetTest, public testing::WithParamInterface<FetchCase> {};
+
+TEST_P(Fetches, GiveTheStatusAndTheStartOfTheBody) {
+    const FetchCase& row = GetParam();
+    LoopbackServer server(ServerTls(), row.answer);
+    const HttpResponse response = Get(server.Url());
+    EXPECT_EQ(response.status, row.status);
+    EXPECT_EQ(response.body, Bytes(row.body));
+}
+
+const QByteArray kNewer = "NXVersionStamp4:Version 4 is out\r\n";
+const QByteArray kLong = QByteArray(2000, 'x') + ":text" + QByteArray(995, 'y');
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, Fetches,
+    testing::Values(FetchCase{"VersionFile", HttpAnswer(200, kNewer), 200, kNewer},
+                    FetchCase{"NotFound", HttpAnswer(404, kNewer), 404, kNewer},
+                    FetchCase{"LongBodyStopsAt2048", HttpAnswer(200, kLong), 200, kLong.left(2048)},
+                    FetchCase{"BytesAsTheyCame", HttpAnswer(200, QByteArray("S\0:\xFF\r\n", 6)), 200,
+                              QByteArray("S\0:\xFF\r\n", 6)},
+                    FetchCase{"EmptyBody", HttpAnswer(200, ""), 200, ""}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(QtInternetTest, PlainHttpIsNeverAsked) {
+    LoopbackServer plain(std::nullopt, HttpAnswer(200, kNewer));
+    EXPECT_EQ(Get(plain.Url()).status, 0);
+    EXPECT_EQ(plain.Connections(), 0);
+}
+
+TEST_F(QtInternetTest, RequestNamesTheAgentBypassesCachesAndSendsNoCookie) {
+    LoopbackServer server(ServerTls(), HttpAnswer(200, kNewer, "Set-Cookie: seen=1\r\n"));
+    Get(server.Url());
+    Get(server.Url());
+    ASSERT_EQ(server.Requests().size(), 2);
+    for (const QByteArray& head : server.Requests()) {
+        EXPECT_TRUE(head.startsWith("GET /numivox/NXVersionCheck.txt HTTP/1.1\r\n")) << head.constData();
+        EXPECT_TRUE(head.contains("\r\nUser-Agent: NXVersionCheck\r\n")) << head.constData();
+        EXPECT_TRUE(head.contains("\r\nCache-Control: no-cache\r\n")) << head.constData();
+        EXPECT_FALSE(head.toLower().contains("\r\ncookie:")) << head.constData();
+    }
+}
+
+// A redirect is followed only to another page of the same HTTPS server.
+enum class Target { SameServer, SameServerRelative, PlainHttp, OtherPort };
+
+struct RedirectCase {
+    const char* name;
+    Target target;
+    bool followed;
+};
+
+void PrintTo(const RedirectCase& row, std::ostream* out) { *out << row.name; }
+
+class Redirects : public QtInternetTest, public testing::WithParamInterface<RedirectCase> {};
+
+TEST_P(Redirects, LeadOnlyToTheSameHttpsServer) {
+    const RedirectCase& row = GetParam();
+    LoopbackServer other(row.target == Target::PlainHttp ? std::nullopt : std::optional(ServerTls()),
+                         HttpAnswer(200, kNewer));
+    LoopbackServer server(ServerTls(), HttpAnswer(200, kNewer));
+    const QString elsewhere = QStringLiteral("/elsewhere.txt");
+    const QString location =
+        row.target == Target::SameServer           ? server.Url(QStringLiteral("localhost"), elsewhere)
+        : row.target == Target::SameServerRelative ? elsewhere
+                                                   : other.Url(QStringLiteral("localhost"), elsewhere);
+    server.AnswerPath("/numivox/NXVersionCheck.txt",
+                      HttpAnswer(302, "", "Location: " + location.toUtf8() + "\r\n"));
+
+    const HttpResponse response = Get(server.Url());
+
+    EXPECT_EQ(response.status, row.followed ? 200 : 0);
+    EXPECT_EQ(server.Requests().size(), row.followed ? 2 : 1);
+    EXPECT_EQ(other.Connections(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locations, Redirects,
+                         testing::Values(RedirectCase{"SameServer", Target::SameServer, true},
+                                         RedirectCase{"SameServerRelative", Target::SameServerRelative, true},
+                                         RedirectCase{"PlainHttp", Target::PlainHttp, false},
+                                         RedirectCase{"OtherPort", Target::OtherPort, false}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
