@@ -19,6 +19,6 @@ public:
     virtual bool IsConnected() = 0;
     // One GET of url from its server, past every cache, with no cookies. It returns once the body has ended
     // or maxBytes of it have arrived, or when its time runs out (then as a failure). Meanwhile the windows
-    // repaint but take no input. HTTPS only, with the server's certificate and name checked.
+    // repaint but ignore the user's input. HTTPS only, with the server's certificate and name checked.
     virtual HttpResponse Get(const std::string& url, std::size_t maxBytes) = 0;
 };

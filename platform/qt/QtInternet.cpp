@@ -1,5 +1,7 @@
 #include "platform/qt/QtInternet.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkInformation>
@@ -32,6 +34,35 @@ QNetworkRequest UncachedRequest(const QUrl& url, const QSslConfiguration& tls) {
     request.setSslConfiguration(tls);
     return request;
 }
+
+// Drops what the user does while it exists: keys, buttons, wheel, touch, context menus and closing windows.
+// Everything else, painting and timers included, goes on.
+class UserInputDropper : public QObject {
+public:
+    UserInputDropper() { QCoreApplication::instance()->installEventFilter(this); }
+    ~UserInputDropper() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (!event->spontaneous()) return false;
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+            case QEvent::ContextMenu:
+            case QEvent::Close:
+                return true;
+            default:
+                return false;
+        }
+    }
+};
 
 // Qt reports an HTTP error status as an error of the content, protocol or server kind (codes from 201 on);
 // lower codes are failures of the transfer itself.
@@ -99,8 +130,11 @@ HttpResponse QtInternet::Get(const std::string& url, std::size_t maxBytes) {
         readBody();
         decide(AnsweredStatus(*reply));
     });
-    QTimer::singleShot(kTimeBoundMs, &loop, [&] { decide(0); });
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QTimer::singleShot(kTimeBoundMs, Qt::PreciseTimer, &loop, [&] { decide(0); });
+    {
+        const UserInputDropper dropper;
+        loop.exec();
+    }
 
     reply->abort();
     if (response.status != 0) response.body.assign(body.constData(), static_cast<std::size_t>(body.size()));

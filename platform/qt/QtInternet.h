@@ -6,8 +6,8 @@
 #include "platform/IInternet.h"
 
 // The Internet on Qt Network. Each GET has its own manager, so nothing (cookies, connections, credentials)
-// outlives it, and waits in a local event loop that leaves user input for later: the windows repaint, but
-// nothing the user does starts a second check meanwhile.
+// outlives it, and waits in a local event loop that drops the user's input: the windows repaint, but nothing
+// the user does meanwhile happens, now or later.
 class QtInternet : public IInternet {
 public:
     // Connecting, the TLS handshake and the whole transfer together end within this time.

@@ -50,11 +50,12 @@ void LoopbackServer::Accept() {
 void LoopbackServer::Answer(QTcpSocket& socket, const QByteArray& head) {
     const QByteArray path = head.split(' ').value(1);
     const QByteArray answer = m_pathAnswers.value(path, m_answer);
-    if (m_pace == Pace::AtOnce) {
+    auto answerWhole = [&socket, answer] {
         socket.write(answer);
         socket.disconnectFromHost();
-        return;
-    }
+    };
+    if (m_pace == Pace::AtOnce) return answerWhole();
+    if (m_pace == Pace::AfterAFifthOfASecond) return QTimer::singleShot(200, &socket, answerWhole);
     auto* drip = new QTimer(&socket);
     QObject::connect(drip, &QTimer::timeout, &socket, [&socket, answer, sent = qsizetype{0}]() mutable {
         if (sent < answer.size()) socket.write(answer.mid(sent++, 1));

@@ -18,6 +18,7 @@ class LoopbackServer {
 public:
     enum class Pace {
         AtOnce,
+        AfterAFifthOfASecond,
         OneBytePerSecond,
         Never,  // accepts the connection and then neither reads nor writes (without TLS: no handshake either)
     };

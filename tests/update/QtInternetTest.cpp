@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <ostream>
 #include <string>
 
@@ -49,6 +54,44 @@ INSTANTIATE_TEST_SUITE_P(
                               QByteArray("S\0:\xFF\r\n", 6)},
                     FetchCase{"EmptyBody", HttpAnswer(200, ""), 200, ""}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(QtInternetTest, WhileItWaitsTheWindowsRepaintAndIgnoreTheUser) {
+    class Field : public QLineEdit {
+    public:
+        int paints = 0;
+
+    protected:
+        void paintEvent(QPaintEvent* event) override {
+            ++paints;
+            QLineEdit::paintEvent(event);
+        }
+    } field;
+    QPushButton button(QStringLiteral("Go"), &field);
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
+    field.show();
+    QApplication::setActiveWindow(&field);
+    field.setFocus();
+    LoopbackServer server(ServerTls(), HttpAnswer(200, kNewer), Pace::AfterAFifthOfASecond);
+    int paintsAtInput = -1;
+    QTimer::singleShot(0, [&] {
+        QTest::keyClick(&field, Qt::Key_A);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QTest::mouseClick(&field, Qt::RightButton);
+        paintsAtInput = field.paints;
+        field.update();
+    });
+
+    EXPECT_EQ(Get(server.Url()).status, 200);
+    QCoreApplication::processEvents();
+
+    EXPECT_GE(paintsAtInput, 0);
+    EXPECT_GT(field.paints, paintsAtInput);
+    EXPECT_EQ(field.text().toStdString(), "");
+    EXPECT_EQ(clicks, 0);
+    QTest::keyClick(&field, Qt::Key_A);
+    EXPECT_EQ(field.text().toStdString(), "a");
+}
 
 TEST_F(QtInternetTest, PlainHttpIsNeverAsked) {
     LoopbackServer plain(std::nullopt, HttpAnswer(200, kNewer));
