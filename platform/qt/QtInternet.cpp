@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkInformation>
+#include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
@@ -64,6 +65,15 @@ protected:
     }
 };
 
+// The desktop's own proxy settings (on Linux the https_proxy and no_proxy variables); Qt uses none unless
+// told.
+class DesktopProxies : public QNetworkProxyFactory {
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
+        return systemProxyForQuery(query);
+    }
+};
+
 // Qt reports an HTTP error status as an error of the content, protocol or server kind (codes from 201 on);
 // lower codes are failures of the transfer itself.
 int AnsweredStatus(const QNetworkReply& reply) {
@@ -102,6 +112,7 @@ HttpResponse QtInternet::Get(const std::string& url, std::size_t maxBytes) {
     const auto limit = static_cast<qsizetype>(maxBytes);
 
     QNetworkAccessManager manager;
+    manager.setProxyFactory(new DesktopProxies);  // the manager owns it
     const std::unique_ptr<QNetworkReply> reply(manager.get(UncachedRequest(target, Tls())));
     QEventLoop loop;
     QByteArray body;
@@ -131,7 +142,7 @@ HttpResponse QtInternet::Get(const std::string& url, std::size_t maxBytes) {
         decide(AnsweredStatus(*reply));
     });
     QTimer::singleShot(kTimeBoundMs, Qt::PreciseTimer, &loop, [&] { decide(0); });
-    {
+    if (!decided) {
         const UserInputDropper dropper;
         loop.exec();
     }

@@ -93,6 +93,20 @@ TEST_F(QtInternetTest, WhileItWaitsTheWindowsRepaintAndIgnoreTheUser) {
     EXPECT_EQ(field.text().toStdString(), "a");
 }
 
+TEST_F(QtInternetTest, GoesThroughTheDesktopsProxy) {
+    LoopbackServer proxy(std::nullopt, HttpAnswer(403, ""));
+    EnvironmentOverride viaProxy("https_proxy", proxy.Url(QStringLiteral("127.0.0.1"), {}).toStdString());
+    EnvironmentOverride noExceptions("no_proxy", std::nullopt);
+    LoopbackServer server(ServerTls(), HttpAnswer(200, kNewer));
+
+    EXPECT_EQ(Get(server.Url()).status, 0);  // the proxy refused
+
+    ASSERT_EQ(proxy.Requests().size(), 1);
+    EXPECT_TRUE(proxy.Requests()[0].startsWith("CONNECT localhost:" + QByteArray::number(server.Port())))
+        << proxy.Requests()[0].constData();
+    EXPECT_EQ(server.Connections(), 0);
+}
+
 TEST_F(QtInternetTest, PlainHttpIsNeverAsked) {
     LoopbackServer plain(std::nullopt, HttpAnswer(200, kNewer));
     EXPECT_EQ(Get(plain.Url()).status, 0);
