@@ -3,9 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/ICheckBox.h"
-#include "platform/IControl.h"
-#include "platform/IStatic.h"
+#include "platform/IDialogHost.h"
 
 class FakeControl : public IControl {
 public:
@@ -37,7 +35,7 @@ public:
 
     void Click() {
         checked = !checked;
-        if (m_notify) m_notify(0);  // BN_CLICKED
+        if (m_notify) m_notify(BN_CLICKED);
     }
 
     Rect placement;
