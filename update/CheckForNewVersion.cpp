@@ -7,7 +7,8 @@
 
 namespace {
 
-// The first call ever blocks the one after it; so does a call whose "Yes" left the value as it was.
+// The first call ever writes WEB_CHECK_BLOCKED, which skips the next call unless the caller has written
+// WEB_CHECK_ALLOWED after a false result in between.
 bool ChecksAllowed(IProfile& profile) {
     const int status = profile.GetProfileInt(kWebCheckSection, kWebCheckStatusKey, WEB_CHECK_UNSET);
     if (status == WEB_CHECK_BLOCKED) return false;
@@ -34,6 +35,7 @@ bool UserWantsNewerBuild(UpdateServices& services, const std::string& text) {
     return dialog.DoModal() == IDOK;
 }
 
+// Marks a check as running for as long as it lasts.
 class RunningCheck {
 public:
     explicit RunningCheck(bool& running) : m_running(running) { m_running = true; }
