@@ -12,9 +12,11 @@
 #include "platform/linux/ThreadSleeper.h"
 #include "platform/qt/QtDialogFactory.h"
 #include "platform/qt/QtDisplay.h"
+#include "platform/qt/QtInternet.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtTrayIcon.h"
 #include "resources/ResourceIds.h"
+#include "update/CheckForNewVersion.h"
 
 namespace {
 
@@ -48,6 +50,9 @@ int main(int argc, char** argv) {
     ThreadSleeper sleeper;
     MonotonicClock clock;
     SdlSoundPlayerFactory players;
+    QtInternet internet;
+    // The main window's closing and its tray icon check through this.
+    UpdateServices updateServices{profile, internet, {dialogs, messageBox, executable.filename().string()}};
 
     CNumivoxApp app({profile, keyStore, process, instanceLock, messageBox, dialogs, display, tray, sleeper,
                      clock, players});

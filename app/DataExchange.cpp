@@ -18,6 +18,10 @@ void DataExchange::Control(int id, IControl*& control) {
     if (!m_failed && !control) control = m_host.Control(id);
 }
 
+void DataExchange::Control(int id, IStatic*& control) {
+    if (!m_failed && !control) control = m_host.Static(id);
+}
+
 void DataExchange::Control(int id, CRolloverButton& button) {
     if (m_failed || button.IsAttached()) return;
     if (IButton* control = m_host.Button(id)) button.Attach(*control);

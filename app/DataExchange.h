@@ -18,6 +18,7 @@ public:
     // Binds a member to its control once.
     void Control(int id, IEdit*& edit);
     void Control(int id, IControl*& control);
+    void Control(int id, IStatic*& control);
     void Control(int id, CRolloverButton& button);
     void Control(int id, IComboBox*& comboBox);
     // Copies the state of a check box; a value outside 0 to 2 is loaded as 0, which leaves the box unticked.

@@ -9,6 +9,7 @@
 #include "platform/IHtmlView.h"
 #include "platform/IListBox.h"
 #include "platform/IMessageBox.h"
+#include "platform/IStatic.h"
 #include "platform/ITimers.h"
 
 // Results and command ids of a dialog (IDOK and the box results are in IMessageBox.h).
@@ -75,6 +76,7 @@ public:
     virtual IListBox* ListBox(int id) = 0;
     // Makes an HTML view in the window, owned by it, with the name that screen readers announce.
     virtual IHtmlView* CreateHtmlView(const std::string& accessibleName) = 0;
+    virtual IStatic* Static(int id) = 0;
 
     virtual void ShowWindow(int showCommand) = 0;
     virtual void SetForegroundWindow() = 0;

@@ -9,6 +9,7 @@ enum : int {
     IDD_HISTORY = 160,
     IDD_HELP = 161,
     IDD_HELP_MSG = 703,
+    IDD_CHECK_VERSION = 295,
 };
 
 // Controls of the main dialog (IDOK is the "=" key).
@@ -53,6 +54,12 @@ enum : int {
 // Controls of the history dialog (IDOK is its OK button, as in the help dialogs).
 enum : int {
     IDC_HISTORY_LIST = 1073,
+};
+
+// Controls of the newer-version dialog (IDOK is "Yes", IDCANCEL "No").
+enum : int {
+    IDC_DONT_ASK_AGAIN = 1141,
+    IDC_VERSION_TEXT = 1194,
 };
 
 // Bitmap strips of three frames: normal, mouse over, disabled.

@@ -130,9 +130,31 @@ DialogTemplate TrayNote() {
         }};
 }
 
-const std::array<DialogTemplate, 5>& Templates() {
-    static const std::array<DialogTemplate, 5> templates{MainDialog(), PreferencesDialog(), HistoryDialog(),
-                                                         HelpDialog(), TrayNote()};
+DialogTemplate CheckVersionDialog() {
+    return {
+        IDD_CHECK_VERSION,
+        "Newer Version Available",
+        "MS Sans Serif",
+        8,
+        306,
+        82,
+        DS_CAPTION | DS_SYSMENU | DS_MODALFRAME,
+        {
+            {IDOK, ControlKind::Button, 7, 60, 50, 14, "Yes", CS_TABSTOP | CS_DEFPUSHBUTTON},
+            {IDCANCEL, ControlKind::Button, 61, 60, 50, 14, "No", CS_TABSTOP},
+            {IDC_STATIC, ControlKind::Static, 7, 7, 292, 18,
+             "A newer version of Numivox is available from the Numivox Website.\nWould you like to download "
+             "it?",
+             CS_NONE},
+            {IDC_DONT_ASK_AGAIN, ControlKind::CheckBox, 167, 63, 99, 10, "Please don't ask me again",
+             CS_TABSTOP},
+            {IDC_VERSION_TEXT, ControlKind::Static, 7, 28, 298, 26, "", CS_NONE, "About the newer version"},
+        }};
+}
+
+const std::array<DialogTemplate, 6>& Templates() {
+    static const std::array<DialogTemplate, 6> templates{
+        MainDialog(), PreferencesDialog(), HistoryDialog(), HelpDialog(), TrayNote(), CheckVersionDialog()};
     return templates;
 }
 

@@ -6,6 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config              # build
   qt6-base-dev libsdl2-dev libsdl2-mixer-dev libxcb1-dev fonts-liberation2   # the program
   googletest libgtest-dev libgmock-dev          # unit tests
+  openssl ca-certificates                       # the version check's test authority, the system's authorities
   xvfb xauth trayer xdotool xclip imagemagick x11-utils   # whole-program tests
   openbox tesseract-ocr tesseract-ocr-eng       # a window manager, and reading the tray tip off the screen
   clang libclang-rt-14-dev                      # fuzzing

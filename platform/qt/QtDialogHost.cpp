@@ -33,8 +33,17 @@ Qt::WindowFlags WindowFlagsFor(unsigned style) {
     return flags;
 }
 
+// Windows draws "MS Sans Serif" with Microsoft Sans Serif, whose widths are Arial's; Liberation Sans has them
+// too. Without it the system's default sans serif stands in, wide enough to cut texts off.
+QStringList FontFamilies(const std::string& face) {
+    QStringList families{QString::fromStdString(face)};
+    if (face == "MS Sans Serif") families.append(QStringLiteral("Liberation Sans"));
+    return families;
+}
+
 QFont DialogFont(const DialogTemplate& dialogTemplate, int dpiY) {
-    QFont font(QString::fromStdString(dialogTemplate.fontFace));
+    QFont font;
+    font.setFamilies(FontFamilies(dialogTemplate.fontFace));
     font.setPixelSize(FontPixelHeight(dialogTemplate.pointSize, dpiY));
     return font;
 }
@@ -100,12 +109,13 @@ QWidget* QtDialogHost::MakeControl(const ControlTemplate& control, IControl*& cr
     auto notify = [this, id](unsigned notification) { Notify(id, notification); };
     switch (control.kind) {
         case ControlKind::Static: {
-            auto* label = new QtStatic(this, ToQString(control.text));
+            auto* label = new QtStatic(this, ToQString(control.text), ToQString(control.accessibleName));
+            if (id != -1) m_statics[id] = label;  // -1: a static without an id
             created = label;
             return label;
         }
         case ControlKind::Icon: {
-            auto* icon = new QtStatic(this, QString());
+            auto* icon = new QtStatic(this, QString(), ToQString(control.accessibleName));
             icon->ShowIcon(IconResource(static_cast<unsigned>(std::stoul(control.text))));
             created = icon;
             return icon;
@@ -198,6 +208,8 @@ ICheckBox* QtDialogHost::CheckBox(int id) { return FoundOrNull(m_checkBoxes, id)
 IComboBox* QtDialogHost::ComboBox(int id) { return FoundOrNull(m_comboBoxes, id); }
 
 IListBox* QtDialogHost::ListBox(int id) { return FoundOrNull(m_listBoxes, id); }
+
+IStatic* QtDialogHost::Static(int id) { return FoundOrNull(m_statics, id); }
 
 IHtmlView* QtDialogHost::CreateHtmlView(const std::string& accessibleName) {
     auto* view = new QtHtmlView(this);

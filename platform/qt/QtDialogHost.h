@@ -34,6 +34,7 @@ public:
     IComboBox* ComboBox(int id) override;
     IListBox* ListBox(int id) override;
     IHtmlView* CreateHtmlView(const std::string& accessibleName) override;
+    IStatic* Static(int id) override;
     void ShowWindow(int showCommand) override;
     void SetForegroundWindow() override;
     Rect GetNormalRect() const override;
@@ -74,5 +75,6 @@ private:
     std::map<int, QtCheckBox*> m_checkBoxes;
     std::map<int, QtComboBox*> m_comboBoxes;
     std::map<int, QtListBox*> m_listBoxes;
+    std::map<int, QtStatic*> m_statics;
     std::map<unsigned, std::unique_ptr<QTimer>> m_timers;
 };

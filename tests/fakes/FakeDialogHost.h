@@ -54,6 +54,7 @@ public:
         htmlViews.back()->accessibleName = accessibleName;
         return htmlViews.back().get();
     }
+    IStatic* Static(int id) override { return FindStatic(id); }
     void ShowWindow(int showCommand) override {
         shows.push_back(showCommand);
         if (showCommand != SW_HIDE && !visible && events) {
@@ -80,20 +81,12 @@ public:
     void SetTimer(unsigned id, unsigned elapseMs) override { timers[id] = elapseMs; }
     void KillTimer(unsigned id) override { timers.erase(id); }
 
-    FakeEdit* FindEdit(int id) {
-        auto found = m_edits.find(id);
-        return found == m_edits.end() ? nullptr : found->second.get();
-    }
-    FakeButton* FindButton(int id) {
-        auto found = m_buttons.find(id);
-        return found == m_buttons.end() ? nullptr : found->second.get();
-    }
+    FakeEdit* FindEdit(int id) { return Found(m_edits, id); }
+    FakeButton* FindButton(int id) { return Found(m_buttons, id); }
+    FakeStatic* FindStatic(int id) { return Found(m_statics, id); }
     FakeCheckBox* FindCheckBox(int id) { return Found(m_checkBoxes, id); }
     FakeComboBox* FindComboBox(int id) { return Found(m_comboBoxes, id); }
-    FakeListBox* FindListBox(int id) {
-        auto found = m_listBoxes.find(id);
-        return found == m_listBoxes.end() ? nullptr : found->second.get();
-    }
+    FakeListBox* FindListBox(int id) { return Found(m_listBoxes, id); }
 
     IDialogEvents* events = nullptr;
     bool focusFirstTabStop = false;
@@ -122,8 +115,10 @@ private:
         switch (control.kind) {
             case ControlKind::Static:
             case ControlKind::Icon:
-                m_statics.push_back(std::make_unique<FakeControl>());
-                added = m_statics.back().get();
+            case ControlKind::GroupBox:
+                m_anonymousStatics.push_back(std::make_unique<FakeStatic>());
+                added = m_anonymousStatics.back().get();
+                if (id != -1) m_statics[id] = m_anonymousStatics.back().get();
                 break;
             case ControlKind::Edit:
                 added = (m_edits[id] = std::make_unique<FakeEdit>(notify, &clipboard)).get();
@@ -137,10 +132,6 @@ private:
             case ControlKind::ComboBox:
                 added = (m_comboBoxes[id] = std::make_unique<FakeComboBox>(control.items, notify)).get();
                 break;
-            case ControlKind::GroupBox:
-                m_statics.push_back(std::make_unique<FakeControl>());
-                added = m_statics.back().get();
-                break;
             case ControlKind::ListBox:
                 added = (m_listBoxes[id] = std::make_unique<FakeListBox>(notify)).get();
                 break;
@@ -150,9 +141,9 @@ private:
     }
 
     template <typename Controls>
-    static typename Controls::mapped_type::pointer Found(Controls& controls, int id) {
+    static auto Found(const Controls& controls, int id) -> decltype(&*controls.begin()->second) {
         auto found = controls.find(id);
-        return found == controls.end() ? nullptr : found->second.get();
+        return found == controls.end() ? nullptr : &*found->second;
     }
 
     std::function<void(FakeDialogHost&)> m_whileRunning;
@@ -162,7 +153,8 @@ private:
     std::map<int, std::unique_ptr<FakeCheckBox>> m_checkBoxes;
     std::map<int, std::unique_ptr<FakeComboBox>> m_comboBoxes;
     std::map<int, std::unique_ptr<FakeListBox>> m_listBoxes;
-    std::vector<std::unique_ptr<FakeControl>> m_statics;
+    std::map<int, FakeStatic*> m_statics;
+    std::vector<std::unique_ptr<FakeStatic>> m_anonymousStatics;  // every static, those without an id too
 };
 
 // Makes fake windows from the program's templates; counts them and lets a test act while each one runs.

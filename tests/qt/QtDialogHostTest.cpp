@@ -84,6 +84,10 @@ TEST_F(QtDialogHostTest, ControlsOfOtherKindsOrUnknownIdsAreNotFound) {
     EXPECT_EQ(host.Button(IDC_QUESTION), nullptr);
     EXPECT_EQ(host.Control(4711), nullptr);
     EXPECT_NE(host.Control(IDC_KEY_STRIP), nullptr);
+    EXPECT_NE(host.Static(IDC_EQUALS_LABEL), nullptr);
+    EXPECT_EQ(host.Static(IDC_QUESTION), nullptr);
+    EXPECT_EQ(host.Static(IDC_STATIC), nullptr);
+    EXPECT_EQ(host.CheckBox(IDOK), nullptr);
 }
 
 TEST_F(QtDialogHostTest, NormalRectCountsTheWindowsFrame) {

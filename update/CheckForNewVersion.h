@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "app/DialogController.h"
+#include "platform/IInternet.h"
+#include "platform/IProfile.h"
+#include "update/UpdateUrls.h"
+
+// "WebCheck" "Status": whether a check may run. Any stored value but 0 and 1 counts as WEB_CHECK_ALLOWED.
+inline constexpr char kWebCheckSection[] = "WebCheck";
+inline constexpr char kWebCheckStatusKey[] = "Status";
+enum : int {
+    WEB_CHECK_UNSET = 0,    // no check has started yet
+    WEB_CHECK_BLOCKED = 1,  // written when the first check starts; the next call returns false at once
+    WEB_CHECK_ALLOWED = 2,  // the callers write it after every false result
+};
+
+// "VersionNoCheck" "Stamp": the stamp of a build whose user asked never to be asked again.
+inline constexpr char kVersionNoCheckSection[] = "VersionNoCheck";
+inline constexpr char kVersionNoCheckStampKey[] = "Stamp";
+
+struct UpdateServices {
+    IProfile& profile;
+    IInternet& internet;
+    DialogContext dialogs;  // for the newer-version dialog
+    std::string versionFileUrl = VersionFileUrl();
+    // True while a check runs, its dialog included; a call meanwhile returns false at once and does nothing.
+    bool checkRunning = false;
+};
+
+// Asks the update server whether a newer build exists and, when one does, asks the user whether to download
+// it. True only when the user chose "Yes"; every other outcome, failures included, is a silent false, after
+// which the caller writes WEB_CHECK_ALLOWED.
+bool CheckForNewVersion(UpdateServices& services);
