@@ -1,5 +1,6 @@
 #include "platform/qt/QtMessageBox.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 #include "platform/qt/Cp1252.h"
@@ -32,6 +33,9 @@ int QtMessageBox::MessageBox(const std::string& text, const std::string& caption
     QMessageBox box(IconFor(style), ToQString(caption), ToQString(text),
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, m_dialogs.MainWindow());
     box.setTextFormat(Qt::PlainText);
+    box.setFont(m_dialogs.MessageFont());
+    // Windows' boxes have plain text buttons; some desktops' styles put an icon on each.
+    for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
     box.setWindowModality(Qt::ApplicationModal);
     const int chosen = box.exec();
     if (!yesNo) return IDOK;
