@@ -13,6 +13,7 @@
 #include "platform/qt/QtStatic.h"
 #include "platform/qt/ResourcePaths.h"
 #include "platform/qt/WidgetPlacement.h"
+#include "resources/AccessibleNames.h"
 
 namespace {
 
@@ -38,6 +39,18 @@ BaseUnits MeasuredBaseUnits(const QFont& font) {
     const int letters =
         metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return {(letters / 26 + 1) / 2, metrics.height()};
+}
+
+// What screen readers call a field: its name in the program's list, else the text of the static label just
+// before it in the template, as Windows names the controls of a dialog. Buttons and labels have their own
+// text.
+QString AccessibleNameOf(const DialogTemplate& dialogTemplate, std::size_t index) {
+    const ControlTemplate& control = dialogTemplate.controls[index];
+    if (const char* name = FindAccessibleName(dialogTemplate.id, control.id)) return QString::fromUtf8(name);
+    if (control.kind == ControlKind::Static || control.kind == ControlKind::Button || index == 0) return {};
+    const ControlTemplate& before = dialogTemplate.controls[index - 1];
+    if (before.kind != ControlKind::Static) return {};
+    return ToQString(before.text).remove(QLatin1Char('&'));
 }
 
 // The control of that id, or nullptr when the window has none.
@@ -68,7 +81,8 @@ QtDialogHost::QtDialogHost(const DialogTemplate& dialogTemplate, QWidget* owner,
 QtDialogHost::~QtDialogHost() = default;
 
 void QtDialogHost::BuildControls(const DialogTemplate& dialogTemplate, BaseUnits units) {
-    for (const ControlTemplate& control : dialogTemplate.controls) {
+    for (std::size_t index = 0; index < dialogTemplate.controls.size(); ++index) {
+        const ControlTemplate& control = dialogTemplate.controls[index];
         const int id = control.id;
         auto notify = [this, id](unsigned notification) { Notify(id, notification); };
         IControl* created = nullptr;
@@ -100,6 +114,8 @@ void QtDialogHost::BuildControls(const DialogTemplate& dialogTemplate, BaseUnits
         }
         if (control.kind != ControlKind::Static && !(control.style & CS_TABSTOP))
             widget->setFocusPolicy(Qt::ClickFocus);
+        const QString accessibleName = AccessibleNameOf(dialogTemplate, index);
+        if (!accessibleName.isEmpty()) widget->setAccessibleName(accessibleName);
         created->SetPlacement(MapDialogRect(control.x, control.y, control.cx, control.cy, units));
         if (id != -1) m_controls[id] = created;
     }
