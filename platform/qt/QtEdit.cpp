@@ -4,8 +4,8 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <algorithm>
-#include <memory>
 
 #include "platform/IDialogHost.h"
 #include "platform/qt/Cp1252.h"
@@ -21,6 +21,13 @@ constexpr int kDefaultLimit = 0x7FFFFFFE;
 bool InsertsText(const QKeyEvent& event) {
     const QString text = event.text();
     return !text.isEmpty() && text.front().category() != QChar::Other_Control;
+}
+
+// The text before its first line break, CR or LF.
+QString FirstLine(const QString& text) {
+    const auto lineBreak =
+        std::find_if(text.begin(), text.end(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+    return text.left(lineBreak - text.begin());
 }
 
 }  // namespace
@@ -73,11 +80,11 @@ void QtEdit::ScrollCaret() {}
 
 void QtEdit::Copy() { copy(); }
 
-void QtEdit::Paste() { PasteWithinLimit(); }
+void QtEdit::Paste() { PasteClipboard(); }
 
 void QtEdit::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste)) {
-        PasteWithinLimit();
+        PasteClipboard();
         event->accept();
         return;
     }
@@ -100,28 +107,46 @@ void QtEdit::focusOutEvent(QFocusEvent* event) {
     RestoreSelection(selection, cursor);
 }
 
+// A Windows edit's own menu: one undo step, which undo itself toggles, so no Redo; its paste keeps the
+// edit's rules. Qt's standard menu names its actions only from 6.5 on, so it cannot be patched reliably.
 void QtEdit::contextMenuEvent(QContextMenuEvent* event) {
-    std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() == QLatin1String("edit-paste")) {
-            disconnect(action, nullptr, this, nullptr);
-            connect(action, &QAction::triggered, this, [this] { PasteWithinLimit(); });
-        } else if (action->objectName() == QLatin1String("edit-redo")) {
-            action->setVisible(false);  // a Windows edit has one undo step, which undo itself toggles
-        }
-    }
-    menu->exec(event->globalPos());
+    const bool selected = hasSelectedText();
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("&Undo"), this, &QLineEdit::undo)->setEnabled(isUndoAvailable());
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Cu&t"), this, &QLineEdit::cut)->setEnabled(selected);
+    menu.addAction(QStringLiteral("&Copy"), this, &QLineEdit::copy)->setEnabled(selected);
+    menu.addAction(QStringLiteral("&Paste"), this, [this] { PasteClipboard(); })
+        ->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    menu.addAction(QStringLiteral("&Delete"), this, &QLineEdit::del)->setEnabled(selected);
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Select &All"), this, &QLineEdit::selectAll)->setEnabled(!text().isEmpty());
+    menu.exec(event->globalPos());
 }
 
 // What may still be inserted: the selection is replaced, so its characters count as room.
 qsizetype QtEdit::Room() const { return m_limit - (text().size() - selectedText().size()); }
 
-void QtEdit::PasteWithinLimit() {
-    const QString clip = QGuiApplication::clipboard()->text();
+// The middle button pastes the primary selection where it was pressed, as X11 desktops do, under the same
+// rules as every other paste.
+void QtEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+        PasteWithinLimit(clipboard->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void QtEdit::PasteClipboard() { PasteWithinLimit(QGuiApplication::clipboard()->text()); }
+
+void QtEdit::PasteWithinLimit(const QString& text) {
+    const QString line = FirstLine(text);
     const qsizetype room = Room();
-    if (clip.isEmpty() || room <= 0) return;
+    if (line.isEmpty() || room <= 0) return;
     EndUndoStep();
-    insert(clip.left(room));
+    insert(line.left(room));
     EndUndoStep();
 }
 

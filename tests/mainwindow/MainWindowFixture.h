@@ -17,6 +17,7 @@
 #include "tests/fakes/CountingEvaluator.h"
 #include "tests/fakes/EditRules.h"
 #include "tests/fakes/MainWindowFakes.h"
+#include "tests/qt/QtPasting.h"
 
 // The user's actions on one field of a running dialog, with the keys a user presses.
 class FieldDriver : public EditDriver {
@@ -34,10 +35,7 @@ public:
             i += units;
         }
     }
-    void Paste(const std::string& clipboard) override {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(clipboard));
-        QTest::keyClick(&m_field, Qt::Key_V, Qt::ControlModifier);
-    }
+    void Paste(const std::string& text, PasteWay way) override { PasteInto(m_field, text, way); }
     void Cut() override { QTest::keyClick(&m_field, Qt::Key_X, Qt::ControlModifier); }
     void Undo() override { QTest::keyClick(&m_field, Qt::Key_Z, Qt::ControlModifier); }
     void FocusAway() override { m_elsewhere.setFocus(Qt::MouseFocusReason); }
