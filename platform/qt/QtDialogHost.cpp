@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QRawFont>
 #include <QScreen>
 #include <QWindow>
+#include <QtEndian>
 #include <algorithm>
 
 #include "platform/qt/Cp1252.h"
@@ -34,11 +36,25 @@ QFont DialogFont(const DialogTemplate& dialogTemplate, int dpiY) {
     return font;
 }
 
+quint16 BigEndianAt(const QByteArray& table, qsizetype offset) {
+    return table.size() < offset + 2 ? 0 : qFromBigEndian<quint16>(table.constData() + offset);
+}
+
+// The font's base units as Windows measures them, from its OS/2 and head tables; Qt's own height rounds the
+// ascent and descent each to the nearest pixel and comes out a pixel short of Windows' at some sizes.
 BaseUnits MeasuredBaseUnits(const QFont& font) {
     const QFontMetrics metrics(font);
     const int letters =
         metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return {(letters / 26 + 1) / 2, metrics.height()};
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray os2 = raw.fontTable("OS/2");
+    const QByteArray head = raw.fontTable("head");
+    constexpr qsizetype kWinAscent = 74, kWinDescent = 76, kUnitsPerEm = 18;
+    BaseUnits units =
+        BaseUnitsFromMetrics(letters, BigEndianAt(os2, kWinAscent), BigEndianAt(os2, kWinDescent),
+                             BigEndianAt(head, kUnitsPerEm), font.pixelSize());
+    if (units.cy == 0) units.cy = metrics.height();  // a face without those tables
+    return units;
 }
 
 // What screen readers call a field: its name in the program's list, else the text of the static label just
@@ -199,6 +215,8 @@ void QtDialogHost::SetNormalRect(const Rect& rect) {
     setFixedSize(std::max(0, rect.Width() - frame.cx), std::max(0, rect.Height() - frame.cy));
     MoveTo(rect.left, rect.top);
 }
+
+Rect QtDialogHost::GetClientRect() const { return {0, 0, width(), height()}; }
 
 void QtDialogHost::CenterWindow() {
     const QScreen* screen = this->screen();
