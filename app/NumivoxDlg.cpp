@@ -1,5 +1,6 @@
 #include "app/NumivoxDlg.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -191,11 +192,31 @@ void CNumivoxDlg::PlaceWindowFromProfile() {
     if (x == kNoPosition && y == kNoPosition) Host().CenterWindow();
 }
 
+// The font's own metrics make the keypad row a few pixels taller at some dpi than the scaled height allows
+// for. Where the client area's bottom edge would cut through a control, the full window grows just enough to
+// show every control, the strip behind the keys included, and the short one ends above the keys (the empty
+// strip shows nothing).
+int CNumivoxDlg::FitHeightToKeypadRow(int height, bool showButtons) {
+    const int frame = Host().GetNormalRect().Height() - Host().GetClientRect().Height();
+    const int clientBottom = height - frame;
+    int fitted = clientBottom;
+    auto fit = [&](const IControl* control) {
+        if (!control) return;
+        const Rect placement = control->GetPlacement();
+        if (placement.top >= clientBottom || placement.bottom <= clientBottom) return;
+        fitted = showButtons ? std::max(fitted, placement.bottom) : std::min(fitted, placement.top);
+    };
+    if (showButtons) fit(m_staticKeys);
+    for (int id = IDC_DIGIT1; id <= IDC_POINT; ++id) fit(Host().Control(id));
+    return frame + fitted;
+}
+
 void CNumivoxDlg::ApplyPreferences() {
     IProfile& profile = m_services.profile;
     const bool showButtons = profile.GetProfileInt("Preferences", "Show Calculator Buttons", 1) == 1;
     const int width = static_cast<int>(kWindowWidth * g_scaleX);
-    const int height = static_cast<int>((showButtons ? kWindowHeight : kShortWindowHeight) * g_scaleY);
+    const int height = FitHeightToKeypadRow(
+        static_cast<int>((showButtons ? kWindowHeight : kShortWindowHeight) * g_scaleY), showButtons);
     const Rect window{m_nWindowX, m_nWindowY, m_nWindowX + width, m_nWindowY + height};
     Host().SetNormalRect(KeepOnScreen(window, m_services.display.WorkAreas()));
 

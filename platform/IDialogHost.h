@@ -84,6 +84,8 @@ public:
     // counted as a Windows frame (7 x 33 pixels at 96 dpi) so that window sizes mean what they mean there.
     virtual Rect GetNormalRect() const = 0;
     virtual void SetNormalRect(const Rect& rect) = 0;
+    // The client area, the window less its frame: left and top 0, in pixels.
+    virtual Rect GetClientRect() const = 0;
     // Centres the window on the work area of the screen at its current size.
     virtual void CenterWindow() = 0;
     // Changes only the z-order: above every normal window, or not.

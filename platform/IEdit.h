@@ -48,8 +48,9 @@ public:
     virtual void ScrollCaret() = 0;
     // Puts the selected text on the clipboard; nothing without a selection.
     virtual void Copy() = 0;
-    // Replaces the selection with the clipboard's text as far as the typing limit allows, as the user's
-    // paste does: the change notification arrives before this returns. Nothing without text on the clipboard.
+    // Replaces the selection with the clipboard's text before its first line break (CR or LF) as far as the
+    // typing limit allows, as the user's paste does: the change notification arrives before this returns.
+    // Nothing when that leaves no text.
     virtual void Paste() = 0;
     // Who hears of the key presses in the field; nullptr for nobody.
     virtual void SetKeyEvents(IEditKeyEvents* events) = 0;

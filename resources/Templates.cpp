@@ -27,7 +27,7 @@ DialogTemplate MainDialog() {
                               {IDC_KEY_STRIP, ControlKind::Static, 0, 32, 256, 17, "", CS_NONE},
                               {IDC_STATIC, ControlKind::Static, 17, 16, 222, 14, "", CS_NONE},
                               {IDC_STATIC, ControlKind::Static, 17, 1, 222, 14, "", CS_NONE},
-                              {IDC_QUESTION, ControlKind::Edit, 32, 2, 157, 12, "", kEditStyle},
+                              {IDC_QUESTION, ControlKind::Edit, 32, 2, 157, 12, "", kEditStyle, "Question"},
                               {IDOK, ControlKind::Button, 190, 17, 19, 12, "", CS_TABSTOP | CS_DEFPUSHBUTTON},
                               Key(IDC_SPEAK_QUESTION, 190, 2, 19, 12),
                               Key(IDC_HISTORY, 241, 2, 13, 12),
@@ -38,7 +38,7 @@ DialogTemplate MainDialog() {
                               Key(IDC_COPY_ANSWER, 211, 17, 13, 12),
                               Key(IDC_PASTE_ANSWER, 225, 17, 13, 12),
                               Key(IDC_CLEAR, 18, 2, 13, 12),
-                              {IDC_ANSWER, ControlKind::Edit, 32, 17, 157, 12, "", kEditStyle},
+                              {IDC_ANSWER, ControlKind::Edit, 32, 17, 157, 12, "", kEditStyle, "Answer"},
                               {IDC_EQUALS_LABEL, ControlKind::Static, 23, 19, 8, 8, "=", CS_NONE},
                           }};
     for (int id = IDC_DIGIT1; id <= IDC_DIGIT0; ++id)

@@ -168,9 +168,9 @@ void CAlarm::SetTime(CalendarTime time) {
     SaveAlarmTime(m_nIndex);
 }
 
-// A trigger that stands costs no write.
+// A trigger that stands costs no write, and its text stays as stored (a monthly day of 31 read in April).
 void CAlarm::MoveTimeTo(CalendarTime time) {
-    if (time.Text() != m_strAlarmTime) SetTime(time);
+    if (time != Time()) SetTime(time);
 }
 
 CAlarm::Frequency CAlarm::ReadFrequency() const {

@@ -39,6 +39,11 @@ int YearOfDay(long long day) {
     return year;
 }
 
+long long FloorDivide(long long dividend, long long divisor) {
+    const long long quotient = dividend / divisor;
+    return dividend % divisor < 0 ? quotient - 1 : quotient;
+}
+
 constexpr long long kLastSecond =
     DaysBeforeYear(CalendarTime::kLastYear + 1) * CalendarTime::kSecondsPerDay - 1;
 
@@ -58,13 +63,15 @@ int GetWeekday(int nMonth, int nDay, int nYear) {
 }
 
 CalendarTime CalendarTime::FromFields(const TimeTextFields& fields) {
-    const int year = std::clamp(fields.year, kFirstYear, kLastYear);
-    const int month = std::clamp(fields.month, 1, kMonthsPerYear);
-    const int day = std::clamp(fields.day, 1, GetDaysInMonth(month, year));
-    const long long days = DaysBeforeYear(year) + DaysBeforeMonth(month, year) + day - 1;
-    return CalendarTime(days * kSecondsPerDay + std::clamp(fields.hour, 0, 23) * kSecondsPerHour +
-                        std::clamp(fields.minute, 0, 59) * kSecondsPerMinute +
-                        std::clamp(fields.second, 0, 59));
+    const long long monthIndex = fields.year * 12LL + fields.month - 1;
+    const long long year = FloorDivide(monthIndex, kMonthsPerYear);
+    if (year < kFirstYear) return First();
+    if (year > kLastYear) return Last();
+    const int month = static_cast<int>(monthIndex - year * kMonthsPerYear) + 1;
+    const long long days = DaysBeforeYear(static_cast<int>(year)) +
+                           DaysBeforeMonth(month, static_cast<int>(year)) + fields.day - 1LL;
+    return First().AddSeconds(days * kSecondsPerDay + fields.hour * kSecondsPerHour +
+                              fields.minute * kSecondsPerMinute + fields.second);
 }
 
 CalendarTime CalendarTime::FromText(std::string_view text) { return FromFields(ReadTimeTextByColons(text)); }
@@ -106,6 +113,7 @@ CalendarTime CalendarTime::AddMonths(long long months) const {
     if (monthIndex >= (kLastYear + 1LL) * kMonthsPerYear) return Last();
     fields.year = static_cast<int>(monthIndex / kMonthsPerYear);
     fields.month = static_cast<int>(monthIndex % kMonthsPerYear) + 1;
+    fields.day = std::min(fields.day, GetDaysInMonth(fields.month, fields.year));
     return FromFields(fields);
 }
 

@@ -26,7 +26,8 @@ public:
     static constexpr long long kSecondsPerHour = 3600;
     static constexpr long long kSecondsPerDay = 86400;
 
-    // A field outside its range counts as the nearest value in range; the day at most as the month's length.
+    // A field outside its range carries into the next field up, or borrows from it: 24:00 is midnight of the
+    // next day, month 13 January of the next year, day 0 the last day of the month before.
     static CalendarTime FromFields(const TimeTextFields& fields);
     // Reads the text as ReadTimeTextByColons does, then as FromFields.
     static CalendarTime FromText(std::string_view text);

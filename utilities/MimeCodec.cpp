@@ -28,15 +28,27 @@ constexpr std::array<std::uint8_t, 256> MakeBase64Values() {
 }
 constexpr std::array<std::uint8_t, 256> kBase64Values = MakeBase64Values();
 
-// -1 for every byte but "0"-"9" and "A"-"F".
-constexpr std::array<int, 256> MakeHexValues() {
+// -1 for every byte but "0"-"9", "A"-"F" and, when lowerCase, "a"-"f".
+constexpr std::array<int, 256> MakeHexValues(bool lowerCase) {
     std::array<int, 256> values{};
     values.fill(-1);
     for (int digit = 0; digit < 10; ++digit) values['0' + digit] = digit;
-    for (int digit = 0; digit < 6; ++digit) values['A' + digit] = 10 + digit;
+    for (int digit = 0; digit < 6; ++digit) {
+        values['A' + digit] = 10 + digit;
+        if (lowerCase) values['a' + digit] = 10 + digit;
+    }
     return values;
 }
-constexpr std::array<int, 256> kHexValues = MakeHexValues();
+constexpr std::array<int, 256> kUpperHexValues = MakeHexValues(false);
+constexpr std::array<int, 256> kAnyCaseHexValues = MakeHexValues(true);
+
+// A body takes only upper-case escapes and keeps "_"; an encoded word's text also takes lower-case ones,
+// and its "_" stands for a blank.
+enum class QuotedPrintableForm { Body, EncodedWord };
+
+const std::array<int, 256>& HexValuesOf(QuotedPrintableForm form) {
+    return form == QuotedPrintableForm::Body ? kUpperHexValues : kAnyCaseHexValues;
+}
 
 // The bytes the quoted-printable encoder writes as they are; it escapes all others, including the
 // characters that do not survive a trip through EBCDIC.
@@ -172,13 +184,14 @@ bool IsSoftBreakAt(const char* text, size_t count, size_t pos) {
 }
 
 // Handles the "=" at pos, which has at least two characters after it; returns where decoding resumes.
-size_t DecodeEscape(const char* text, size_t count, size_t pos, char* out, size_t& written, int& error) {
+size_t DecodeEscape(const char* text, size_t count, size_t pos, const std::array<int, 256>& hexValues,
+                    char* out, size_t& written, int& error) {
     if (IsSoftBreakAt(text, count, pos + 1)) return pos + 3;
-    const int high = kHexValues[static_cast<unsigned char>(text[pos + 1])];
+    const int high = hexValues[static_cast<unsigned char>(text[pos + 1])];
     if (high < 0) error = 1;
     // A soft break found here drops the character before it too.
     if (IsSoftBreakAt(text, count, pos + 2)) return pos + 3;
-    const int low = kHexValues[static_cast<unsigned char>(text[pos + 2])];
+    const int low = hexValues[static_cast<unsigned char>(text[pos + 2])];
     if (low < 0) error = 1;
     if (high < 0 || low < 0) return pos + 1;
     out[written++] = static_cast<char>(high * 16 + low);
@@ -187,8 +200,9 @@ size_t DecodeEscape(const char* text, size_t count, size_t pos, char* out, size_
 
 // Decodes text[0, count) into out, which has room for count bytes; returns the bytes written.
 // An escape cut short by the end sets the error and ends the decoding.
-size_t DecodeQuotedPrintableInto(const char* text, size_t count, bool underscoreIsBlank, char* out,
+size_t DecodeQuotedPrintableInto(const char* text, size_t count, QuotedPrintableForm form, char* out,
                                  int& error) {
+    const bool underscoreIsBlank = form == QuotedPrintableForm::EncodedWord;
     size_t written = 0;
     size_t pos = 0;
     while (pos < count) {
@@ -200,17 +214,17 @@ size_t DecodeQuotedPrintableInto(const char* text, size_t count, bool underscore
             error = 1;
             break;
         } else {
-            pos = DecodeEscape(text, count, pos, out, written, error);
+            pos = DecodeEscape(text, count, pos, HexValuesOf(form), out, written, error);
         }
     }
     return written;
 }
 
-char* DecodeQuotedPrintableBlock(const char* text, size_t count, bool underscoreIsBlank, size_t& written,
+char* DecodeQuotedPrintableBlock(const char* text, size_t count, QuotedPrintableForm form, size_t& written,
                                  int& error) {
     char* block = NewBlock(CheckedSum(count, 1), error);
     if (block == nullptr) return nullptr;
-    written = DecodeQuotedPrintableInto(text, count, underscoreIsBlank, block, error);
+    written = DecodeQuotedPrintableInto(text, count, form, block, error);
     block[written] = '\0';
     return block;
 }
@@ -261,8 +275,8 @@ BlockPtr DecodeWordText(const EncodedWord& word, size_t& written) {
     if (word.text.empty()) return nullptr;
     switch (LowerAscii(word.encoding)) {
         case 'q':
-            return BlockPtr(
-                DecodeQuotedPrintableBlock(word.text.data(), word.text.size(), true, written, ignoredError));
+            return BlockPtr(DecodeQuotedPrintableBlock(
+                word.text.data(), word.text.size(), QuotedPrintableForm::EncodedWord, written, ignoredError));
         case 'b':
             return BlockPtr(DecodeBase64Block(word.text.data(), word.text.size(), written, ignoredError));
         default:
@@ -333,7 +347,7 @@ char* CMimeCodec::Base64Encode(const unsigned char* data, int length) {
 
 char* CMimeCodec::QuotedPrintableDecode(const char* text) {
     size_t written = 0;
-    return DecodeQuotedPrintableBlock(text, std::strlen(text), false, written, m_bError);
+    return DecodeQuotedPrintableBlock(text, std::strlen(text), QuotedPrintableForm::Body, written, m_bError);
 }
 
 char* CMimeCodec::QuotedPrintableEncode(const char* text) {

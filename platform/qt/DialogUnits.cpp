@@ -11,8 +11,7 @@ struct KnownFont {
     BaseUnits at96Dpi;
 };
 
-constexpr std::array<KnownFont, 2> kKnownFonts = {{
-    {"Arial", 14, {11, 22}},
+constexpr std::array<KnownFont, 1> kKnownFonts = {{
     {"MS Sans Serif", 8, {6, 13}},
 }};
 
@@ -33,6 +32,14 @@ BaseUnits KnownBaseUnits(const std::string& face, int pointSize, int dpiX, int d
         if (face == font.face && pointSize == font.pointSize)
             return {MulDiv(font.at96Dpi.cx, dpiX, 96), MulDiv(font.at96Dpi.cy, dpiY, 96)};
     return {};
+}
+
+BaseUnits BaseUnitsFromMetrics(int lettersWidth, int winAscent, int winDescent, int unitsPerEm,
+                               int pixelSize) {
+    const int averageWidth = (lettersWidth / 26 + 1) / 2;
+    if (unitsPerEm <= 0) return {averageWidth, 0};
+    const std::int64_t scaled = (std::int64_t{winAscent} + winDescent) * pixelSize;
+    return {averageWidth, static_cast<int>((scaled + unitsPerEm - 1) / unitsPerEm)};
 }
 
 Rect MapDialogRect(int x, int y, int cx, int cy, BaseUnits units) {

@@ -31,12 +31,16 @@ void QtButton::SetOwnerDraw(IButtonOwnerDraw* owner) {
 
 void QtButton::Invalidate() { update(); }
 
-
 void QtButton::LoadImageStrip(unsigned bitmapId, Size frame, Colour mask) {
     m_frames = CutImageStrip(QImage(BitmapResource(bitmapId)), frame, mask);
 }
 
-void QtButton::SetToolTip(const std::string& text) { setToolTip(ToQString(text)); }
+// A key shows a picture instead of text, so screen readers know it by its tip; a tip turned off keeps the
+// name.
+void QtButton::SetToolTip(const std::string& text) {
+    setToolTip(ToQString(text));
+    if (!text.empty()) setAccessibleName(ToQString(text));
+}
 
 bool QtButton::TrackMouseEvent(unsigned hoverMs) {
     m_trackingLeave = true;

@@ -1,11 +1,14 @@
 #include "platform/qt/QtDialogFactory.h"
 
+#include "platform/qt/DialogUnits.h"
 #include "platform/qt/QtDialogHost.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
 // Windows' own dpi when the display cannot be asked.
 constexpr int kDefaultDpi = 96;
+constexpr int kMessagePointSize = 9;
 
 int DpiOr96(int dpi) { return dpi > 0 ? dpi : kDefaultDpi; }
 
@@ -24,3 +27,9 @@ std::unique_ptr<IDialogHost> QtDialogFactory::CreateDialogHost(int templateId, I
 }
 
 QWidget* QtDialogFactory::MainWindow() const { return m_mainWindow.data(); }
+
+QFont QtDialogFactory::MessageFont() const {
+    QFont font(QString::fromStdString(FindDialogTemplate(IDD_NUMIVOX_DIALOG)->fontFace));
+    font.setPixelSize(FontPixelHeight(kMessagePointSize, DpiOr96(m_display.LogPixelsY())));
+    return font;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,6 +18,9 @@ public:
     std::unique_ptr<IDialogHost> CreateDialogHost(int templateId, IDialogHost* parent) override;
     // The main window while it exists, else nullptr.
     QWidget* MainWindow() const;
+    // The font of message texts: the main window's face, at the size of Windows' message font (9 pt) at
+    // the display's dpi.
+    QFont MessageFont() const;
 
 private:
     const IDisplay& m_display;

@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QRawFont>
 #include <QScreen>
 #include <QWindow>
+#include <QtEndian>
 #include <algorithm>
 #include <string>
 
@@ -48,11 +50,39 @@ QFont DialogFont(const DialogTemplate& dialogTemplate, int dpiY) {
     return font;
 }
 
+quint16 BigEndianAt(const QByteArray& table, qsizetype offset) {
+    return table.size() < offset + 2 ? 0 : qFromBigEndian<quint16>(table.constData() + offset);
+}
+
+// The font's base units as Windows measures them, from its OS/2 and head tables; Qt's own height rounds the
+// ascent and descent each to the nearest pixel and comes out a pixel short of Windows' at some sizes.
 BaseUnits MeasuredBaseUnits(const QFont& font) {
     const QFontMetrics metrics(font);
     const int letters =
         metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return {(letters / 26 + 1) / 2, metrics.height()};
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray os2 = raw.fontTable("OS/2");
+    const QByteArray head = raw.fontTable("head");
+    constexpr qsizetype kWinAscent = 74, kWinDescent = 76, kUnitsPerEm = 18;
+    BaseUnits units =
+        BaseUnitsFromMetrics(letters, BigEndianAt(os2, kWinAscent), BigEndianAt(os2, kWinDescent),
+                             BigEndianAt(head, kUnitsPerEm), font.pixelSize());
+    if (units.cy == 0) units.cy = metrics.height();  // a face without those tables
+    return units;
+}
+
+// What screen readers call a control: the name its template gives it, else, for a field or a list, the text
+// of the static label just before it in the template, as Windows names the controls of a dialog. Buttons,
+// check boxes and labels have their own text.
+QString AccessibleNameOf(const DialogTemplate& dialogTemplate, std::size_t index) {
+    const ControlTemplate& control = dialogTemplate.controls[index];
+    if (!control.accessibleName.empty()) return ToQString(control.accessibleName);
+    const bool hasNoTextOfItsOwn = control.kind == ControlKind::Edit || control.kind == ControlKind::ComboBox ||
+                                   control.kind == ControlKind::ListBox;
+    if (!hasNoTextOfItsOwn || index == 0) return {};
+    const ControlTemplate& before = dialogTemplate.controls[index - 1];
+    if (before.kind != ControlKind::Static) return {};
+    return ToQString(before.text).remove(QLatin1Char('&'));
 }
 
 // The control of that id, or nullptr when the window has none.
@@ -92,13 +122,15 @@ QtDialogHost::QtDialogHost(const DialogTemplate& dialogTemplate, QWidget* owner,
 QtDialogHost::~QtDialogHost() = default;
 
 void QtDialogHost::BuildControls(const DialogTemplate& dialogTemplate, BaseUnits units) {
-    for (const ControlTemplate& control : dialogTemplate.controls) {
+    for (std::size_t index = 0; index < dialogTemplate.controls.size(); ++index) {
+        const ControlTemplate& control = dialogTemplate.controls[index];
         IControl* created = nullptr;
         QWidget* widget = MakeControl(control, created);
         const bool takesFocus = control.kind != ControlKind::Static && control.kind != ControlKind::Icon &&
                                 control.kind != ControlKind::GroupBox;
         if (takesFocus && !(control.style & CS_TABSTOP)) widget->setFocusPolicy(Qt::ClickFocus);
-        if (!control.accessibleName.empty()) widget->setAccessibleName(ToQString(control.accessibleName));
+        const QString accessibleName = AccessibleNameOf(dialogTemplate, index);
+        if (!accessibleName.isEmpty()) widget->setAccessibleName(accessibleName);
         created->SetPlacement(MapDialogRect(control.x, control.y, control.cx, control.cy, units));
         if (control.id != -1) m_controls[control.id] = created;
     }
@@ -258,6 +290,8 @@ void QtDialogHost::SetNormalRect(const Rect& rect) {
     setFixedSize(std::max(0, rect.Width() - frame.cx), std::max(0, rect.Height() - frame.cy));
     MoveTo(rect.left, rect.top);
 }
+
+Rect QtDialogHost::GetClientRect() const { return {0, 0, width(), height()}; }
 
 void QtDialogHost::CenterWindow() {
     const QScreen* screen = this->screen();

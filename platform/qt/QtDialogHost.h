@@ -39,6 +39,7 @@ public:
     void SetForegroundWindow() override;
     Rect GetNormalRect() const override;
     void SetNormalRect(const Rect& rect) override;
+    Rect GetClientRect() const override;
     void CenterWindow() override;
     void SetTopmost(bool topmost) override;
     void SetIcon(unsigned iconId) override;

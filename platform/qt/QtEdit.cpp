@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMouseEvent>
 #include <algorithm>
 
 #include "platform/IDialogHost.h"
@@ -43,6 +44,13 @@ KeyDown KeyDownOf(const QKeyEvent& event) {
     return {std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
                            static_cast<std::size_t>(text.size())),
             held.testFlag(Qt::ControlModifier) && !altGr, held.testFlag(Qt::AltModifier) && !altGr};
+}
+
+// The text before its first line break, CR or LF.
+QString FirstLine(const QString& text) {
+    const auto lineBreak =
+        std::find_if(text.begin(), text.end(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+    return text.left(lineBreak - text.begin());
 }
 
 }  // namespace
@@ -94,7 +102,7 @@ void QtEdit::ScrollCaret() {}
 
 void QtEdit::Copy() { copy(); }
 
-void QtEdit::Paste() { PasteWithinLimit(); }
+void QtEdit::Paste() { PasteClipboard(); }
 
 void QtEdit::SetKeyEvents(IEditKeyEvents* events) { m_keyEvents = events; }
 
@@ -102,7 +110,7 @@ void QtEdit::SetKeyEvents(IEditKeyEvents* events) { m_keyEvents = events; }
 void QtEdit::keyPressEvent(QKeyEvent* event) {
     if (m_keyEvents) m_keyEvents->OnKeyDown(KeyDownOf(*event));
     if (event->matches(QKeySequence::Paste)) {
-        PasteWithinLimit();
+        PasteClipboard();
         event->accept();
         return;
     }
@@ -143,7 +151,7 @@ void QtEdit::contextMenuEvent(QContextMenuEvent* event) {
     AddMenuItem(menu, "Cu&t", QKeySequence::Cut, editable && selected, [this] { cut(); });
     AddMenuItem(menu, "&Copy", QKeySequence::Copy, selected, [this] { copy(); });
     AddMenuItem(menu, "&Paste", QKeySequence::Paste,
-                editable && !QGuiApplication::clipboard()->text().isEmpty(), [this] { PasteWithinLimit(); });
+                editable && !QGuiApplication::clipboard()->text().isEmpty(), [this] { PasteClipboard(); });
     AddMenuItem(menu, "Delete", QKeySequence::UnknownKey, editable && selected, [this] { del(); });
     menu.addSeparator();
     AddMenuItem(menu, "Select All", QKeySequence::SelectAll, !text().isEmpty(), [this] { selectAll(); });
@@ -153,12 +161,26 @@ void QtEdit::contextMenuEvent(QContextMenuEvent* event) {
 // What may still be inserted: the selection is replaced, so its characters count as room.
 qsizetype QtEdit::Room() const { return m_limit - (text().size() - selectedText().size()); }
 
-void QtEdit::PasteWithinLimit() {
-    const QString clip = QGuiApplication::clipboard()->text();
+// The middle button pastes the primary selection where it was pressed, as X11 desktops do, under the same
+// rules as every other paste.
+void QtEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+        PasteWithinLimit(clipboard->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void QtEdit::PasteClipboard() { PasteWithinLimit(QGuiApplication::clipboard()->text()); }
+
+void QtEdit::PasteWithinLimit(const QString& text) {
+    const QString line = FirstLine(text);
     const qsizetype room = Room();
-    if (clip.isEmpty() || room <= 0) return;
+    if (line.isEmpty() || room <= 0) return;
     EndUndoStep();
-    insert(clip.left(room));
+    insert(line.left(room));
     EndUndoStep();
 }
 

@@ -30,11 +30,14 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     qsizetype Room() const;
-    // Replaces the selection with as much of the clipboard's text as the limit leaves room for.
-    void PasteWithinLimit();
+    // Replaces the selection with as much of the text's first line as the limit leaves room for, as a
+    // single-line Windows edit pastes.
+    void PasteWithinLimit(const QString& text);
+    void PasteClipboard();
     void EndUndoStep();
     void RestoreSelection(Selection selection, int cursor);
 

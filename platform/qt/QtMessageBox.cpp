@@ -1,5 +1,6 @@
 #include "platform/qt/QtMessageBox.h"
 
+#include <QAbstractButton>
 #include <QIcon>
 #include <QMessageBox>
 
@@ -35,6 +36,9 @@ int QtMessageBox::MessageBox(const std::string& text, const std::string& caption
     QMessageBox box(IconFor(style), ToQString(caption), ToQString(text),
                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, m_dialogs.MainWindow());
     box.setTextFormat(Qt::PlainText);
+    box.setFont(m_dialogs.MessageFont());
+    // Windows' boxes have plain text buttons; some desktops' styles put an icon on each.
+    for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowIcon(QIcon(IconResource(m_iconId)));

@@ -9,17 +9,22 @@ class FakeEditDriver : public EditDriver {
 public:
     IEdit& Edit() override { return edit; }
     void Type(const std::string& characters) override { edit.Type(characters); }
-    void Paste(const std::string& clipboard) override { edit.Paste(clipboard); }
+    // Every way but the program's is the user's paste of the text.
+    void Paste(const std::string& text, PasteWay way) override {
+        if (way != PasteWay::Program) return edit.Paste(text);
+        clipboard = text;
+        edit.Paste();
+    }
     void Cut() override { edit.Cut(); }
     void Undo() override { edit.Undo(); }
     void FocusAway() override { edit.FocusAway(); }
-    void MenuPaste(const std::string& clipboard) override { edit.Paste(clipboard); }
     // A Windows edit's menu has no Redo, and it takes neither drops nor input methods.
     void MenuRedo() override {}
     void Drop(const std::string&) override {}
     void Compose(const std::string&) override {}
 
-    FakeEdit edit;
+    std::string clipboard;
+    FakeEdit edit{{}, &clipboard};
 };
 
 class FakeEditRules : public testing::TestWithParam<EditRule> {};

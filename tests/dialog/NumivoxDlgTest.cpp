@@ -40,6 +40,36 @@ TEST_F(NumivoxDlgTest, KeyStripSpansTheScaledWindowAndTwoKeysMoveOnePixelRight) 
     });
 }
 
+// Where the client area's bottom edge would cut through a control of the keypad row, the full window grows to
+// show it and the short one ends above the keys; 33 pixels of frame as at 96 dpi.
+TEST_F(NumivoxDlgTest, HeightMovesOffACutThroughTheKeypadRow) {
+    const struct {
+        const char* name;
+        int showButtons;
+        int control;
+        Rect placement;
+        int height;
+    } cases[] = {
+        {"full, row inside", 1, IDC_KEY_STRIP, {0, 32, 256, 49}, 168},
+        {"full, strip ending on the edge", 1, IDC_KEY_STRIP, {0, 32, 256, 135}, 168},
+        {"full, strip cut", 1, IDC_KEY_STRIP, {0, 120, 256, 140}, 173},
+        {"full, key cut", 1, IDC_POINT, {151, 130, 165, 137}, 170},
+        {"short, row below", 0, IDC_DIGIT1, {1, 33, 15, 48}, 118},
+        {"short, key cut", 0, IDC_DIGIT1, {1, 80, 15, 100}, 113},
+        {"short, empty strip cut", 0, IDC_KEY_STRIP, {0, 80, 256, 100}, 118},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run([&](CNumivoxDlg& dialog, FakeDialogHost& host) {
+            host.frame = {7, 33};
+            host.Control(c.control)->SetPlacement(c.placement);
+            Store("Show Calculator Buttons", c.showButtons);
+            dialog.ApplyPreferences();
+            EXPECT_EQ(host.normalRect.Height(), c.height);
+        });
+    }
+}
+
 struct StoredPositionCase {
     const char* name;
     std::optional<int> x, y;

@@ -6,25 +6,22 @@
 
 #include "platform/IEdit.h"
 
+// The ways a user or the program pastes; each follows the same rules.
+enum class PasteWay {
+    CtrlV,
+    ShiftInsert,
+    ContextMenu,
+    Program,      // IEdit::Paste
+    MiddleClick,  // X11's primary selection, at the caret
+};
+
 // The Windows edit rules, as one table that the fake edit and the Qt edit are both held to.
 struct EditStep {
-    enum Kind {
-        Limit,
-        Write,
-        Select,
-        Type,
-        Paste,
-        Cut,
-        Undo,
-        FocusAway,
-        MenuPaste,
-        MenuRedo,
-        Drop,
-        Compose
-    } kind;
+    enum Kind { Limit, Write, Select, Type, Paste, Cut, Undo, FocusAway, MenuRedo, Drop, Compose } kind;
     std::string text;
     int start = 0;
     int end = 0;
+    PasteWay way = PasteWay::CtrlV;
 };
 
 struct EditRule {
@@ -42,12 +39,11 @@ public:
 
     virtual IEdit& Edit() = 0;
     virtual void Type(const std::string& characters) = 0;
-    virtual void Paste(const std::string& clipboard) = 0;
+    // Pastes text that the way takes from the clipboard or from the primary selection.
+    virtual void Paste(const std::string& text, PasteWay way) = 0;
     virtual void Cut() = 0;
     virtual void Undo() = 0;
     virtual void FocusAway() = 0;
-    // Puts text on the clipboard and chooses Paste from the field's context menu.
-    virtual void MenuPaste(const std::string& clipboard) = 0;
     // Chooses Redo from the field's context menu, if it shows one.
     virtual void MenuRedo() = 0;
     // Drags text from another program and drops it on the field.
@@ -72,7 +68,7 @@ inline void PlaySteps(EditDriver& driver, const std::vector<EditStep>& steps) {
                 driver.Type(step.text);
                 break;
             case EditStep::Paste:
-                driver.Paste(step.text);
+                driver.Paste(step.text, step.way);
                 break;
             case EditStep::Cut:
                 driver.Cut();
@@ -82,9 +78,6 @@ inline void PlaySteps(EditDriver& driver, const std::vector<EditStep>& steps) {
                 break;
             case EditStep::FocusAway:
                 driver.FocusAway();
-                break;
-            case EditStep::MenuPaste:
-                driver.MenuPaste(step.text);
                 break;
             case EditStep::MenuRedo:
                 driver.MenuRedo();
@@ -101,18 +94,23 @@ inline void PlaySteps(EditDriver& driver, const std::vector<EditStep>& steps) {
 
 // Steps, as the table spells them.
 namespace edit_steps {
-inline EditStep Limit(int maxChars) { return {EditStep::Limit, "", maxChars, 0}; }
-inline EditStep Write(std::string text) { return {EditStep::Write, std::move(text), 0, 0}; }
-inline EditStep Select(int start, int end) { return {EditStep::Select, "", start, end}; }
-inline EditStep Type(std::string text) { return {EditStep::Type, std::move(text), 0, 0}; }
-inline EditStep Paste(std::string text) { return {EditStep::Paste, std::move(text), 0, 0}; }
-inline EditStep Cut() { return {EditStep::Cut, "", 0, 0}; }
-inline EditStep Undo() { return {EditStep::Undo, "", 0, 0}; }
-inline EditStep FocusAway() { return {EditStep::FocusAway, "", 0, 0}; }
-inline EditStep MenuPaste(std::string text) { return {EditStep::MenuPaste, std::move(text), 0, 0}; }
-inline EditStep MenuRedo() { return {EditStep::MenuRedo, "", 0, 0}; }
-inline EditStep Drop(std::string text) { return {EditStep::Drop, std::move(text), 0, 0}; }
-inline EditStep Compose(std::string text) { return {EditStep::Compose, std::move(text), 0, 0}; }
+inline EditStep Step(EditStep::Kind kind, std::string text = "", int start = 0, int end = 0,
+                     PasteWay way = PasteWay::CtrlV) {
+    return {kind, std::move(text), start, end, way};
+}
+inline EditStep Limit(int maxChars) { return Step(EditStep::Limit, "", maxChars); }
+inline EditStep Write(std::string text) { return Step(EditStep::Write, std::move(text)); }
+inline EditStep Select(int start, int end) { return Step(EditStep::Select, "", start, end); }
+inline EditStep Type(std::string text) { return Step(EditStep::Type, std::move(text)); }
+inline EditStep Paste(std::string text, PasteWay way = PasteWay::CtrlV) {
+    return Step(EditStep::Paste, std::move(text), 0, 0, way);
+}
+inline EditStep Cut() { return Step(EditStep::Cut); }
+inline EditStep Undo() { return Step(EditStep::Undo); }
+inline EditStep FocusAway() { return Step(EditStep::FocusAway); }
+inline EditStep MenuRedo() { return Step(EditStep::MenuRedo); }
+inline EditStep Drop(std::string text) { return Step(EditStep::Drop, std::move(text)); }
+inline EditStep Compose(std::string text) { return Step(EditStep::Compose, std::move(text)); }
 }  // namespace edit_steps
 
 inline const std::vector<EditRule>& EditRules() {
@@ -145,7 +143,7 @@ inline const std::vector<EditRule>& EditRules() {
         {"ProgramWritePassesLimit", {Limit(4), Write("123456")}, "123456", {0, 0}, 0},
         {"LongProgramWriteIsKeptWhole", {Write(std::string(40000, '1'))}, std::string(40000, '1'), {0, 0}, 0},
         {"MenuPasteCutToRoomLeft",
-         {Limit(4), Write("12"), Select(2, 2), MenuPaste("3456")},
+         {Limit(4), Write("12"), Select(2, 2), Paste("3456", PasteWay::ContextMenu)},
          "1234",
          {4, 4},
          1},
@@ -154,6 +152,39 @@ inline const std::vector<EditRule>& EditRules() {
         {"DropIsRefused", {Write("12"), Select(2, 2), Drop("34")}, "12", {2, 2}, 0},
         // An input method would write past the typing limit.
         {"InputMethodsAreOff", {Limit(4), Write("12"), Select(2, 2), Compose("3456")}, "12", {2, 2}, 0},
+        // A single-line field pastes only the text before the first line break, whichever way it pastes.
+        {"CtrlVStopsAtLineFeed", {Write("12"), Select(2, 2), Paste("+3\n4")}, "12+3", {4, 4}, 1},
+        {"ShiftInsertStopsAtCarriageReturn",
+         {Write("12"), Select(0, 1), Paste("5\r\n6", PasteWay::ShiftInsert)},
+         "52",
+         {1, 1},
+         1},
+        {"ContextMenuPasteStopsAtLineFeed",
+         {Write("12"), Select(1, 1), Paste("34\n5", PasteWay::ContextMenu)},
+         "1342",
+         {3, 3},
+         1},
+        {"ProgramPasteStopsAtCarriageReturn",
+         {Write("12"), Select(2, 2), Paste("3\r4", PasteWay::Program)},
+         "123",
+         {3, 3},
+         1},
+        {"MiddleClickStopsAtLineFeed",
+         {Write("12"), Select(1, 1), Paste("3\n4", PasteWay::MiddleClick)},
+         "132",
+         {2, 2},
+         1},
+        {"PasteOfALineBreakFirstDoesNothing", {Write("12"), Select(2, 2), Paste("\n3")}, "12", {2, 2}, 0},
+        {"MiddleClickCutToRoomLeft",
+         {Limit(4), Write("12"), Select(2, 2), Paste("3456", PasteWay::MiddleClick)},
+         "1234",
+         {4, 4},
+         1},
+        {"MiddleClickUndoneByItself",
+         {Type("12"), Paste("3", PasteWay::MiddleClick), Undo()},
+         "12",
+         {2, 2},
+         4},
     };
     return rules;
 }

@@ -70,6 +70,9 @@ public:
         normalRect = rect;
         if (events) events->OnMove();
     }
+    Rect GetClientRect() const override {
+        return {0, 0, normalRect.Width() - frame.cx, normalRect.Height() - frame.cy};
+    }
     void CenterWindow() override {
         const int left = (workArea.left + workArea.right) / 2 - normalRect.Width() / 2;
         const int top = (workArea.top + workArea.bottom) / 2 - normalRect.Height() / 2;
@@ -96,6 +99,7 @@ public:
     bool visible = false;
     int foregroundRequests = 0;
     Rect normalRect;
+    Size frame;  // counted in normalRect, outside the client area
     Rect workArea{0, 0, 1920, 1080};
     int centrings = 0;
     std::optional<bool> topmost;

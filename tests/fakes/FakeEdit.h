@@ -56,10 +56,12 @@ public:
             Notify(EN_CHANGE);
         }
     }
+    // A single-line field pastes the text before the first line break.
     void Paste(const std::string& clipboard) {
+        const std::string line = clipboard.substr(0, clipboard.find_first_of("\r\n"));
         const int room = Room();
-        if (clipboard.empty() || room <= 0) return;
-        ReplaceSelection(clipboard.substr(0, static_cast<std::size_t>(room)));
+        if (line.empty() || room <= 0) return;
+        ReplaceSelection(line.substr(0, static_cast<std::size_t>(room)));
         Notify(EN_CHANGE);
     }
     void Cut() {

@@ -17,6 +17,7 @@
 #include "tests/fakes/EditRules.h"
 #include "tests/fakes/MainWindowFakes.h"
 #include "tests/qt/FieldActions.h"
+#include "tests/qt/QtPasting.h"
 #include "tests/speech/SoundClips.h"
 
 // The user's actions on one field of a running dialog, with the keys a user presses.
@@ -35,17 +36,10 @@ public:
             i += units;
         }
     }
-    void Paste(const std::string& clipboard) override {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(clipboard));
-        QTest::keyClick(&m_field, Qt::Key_V, Qt::ControlModifier);
-    }
+    void Paste(const std::string& text, PasteWay way) override { PasteInto(m_field, text, way); }
     void Cut() override { QTest::keyClick(&m_field, Qt::Key_X, Qt::ControlModifier); }
     void Undo() override { QTest::keyClick(&m_field, Qt::Key_Z, Qt::ControlModifier); }
     void FocusAway() override { m_elsewhere.setFocus(Qt::MouseFocusReason); }
-    void MenuPaste(const std::string& clipboard) override {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(clipboard));
-        ChooseFromContextMenu(m_field, QStringLiteral("Paste"));
-    }
     void MenuRedo() override { ChooseFromContextMenu(m_field, QStringLiteral("Redo")); }
     void Drop(const std::string& text) override { DropText(m_field, QString::fromStdString(text)); }
     void Compose(const std::string& text) override { ComposeText(m_field, QString::fromStdString(text)); }

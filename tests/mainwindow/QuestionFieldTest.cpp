@@ -36,6 +36,8 @@ std::vector<QuestionCase> QuestionCases() {
         {"PastedBlanksDeleted", {Paste("2 x 3")}, "2x3", "6", 3, 1},
         {"CommaDeleted", {Type("1,5")}, "15", "15", 2, 3},
         {"PasteIntoEmptyQuestion", {Paste("1 + 2")}, "1+2", "3", 3, 1},
+        {"PasteOfTwoLinesTakesTheFirst", {Paste("12\n+3")}, "12", "12", 2, 1},
+        {"ProgramPasteOfTwoLinesTakesTheFirst", {Paste("12\r\n+3", PasteWay::Program)}, "12", "12", 2, 1},
         {"NothingEntered", {}, "", "0", 0, 0},
         {"OpenBracket", {Type("(")}, "(", "0", 1, 1},
         {"UnfinishedSum", {Type("2+")}, "2+", "0", 2, 2},
@@ -133,7 +135,7 @@ TEST_F(MainWindowTest, AnswerFieldUndoesChangesAndHandsTheFocusBack) {
         question.Type("6/4");
         question.Edit().SetSel(1, 2);
         answer.Type("9");
-        answer.Paste("77");
+        answer.Paste("77", PasteWay::CtrlV);
         answerField.selectAll();
         answer.Cut();
         EXPECT_EQ(answerField.GetWindowText(), "1.5");

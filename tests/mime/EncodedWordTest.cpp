@@ -28,8 +28,10 @@ TEST(DecodeEncodedWord, DecodesTheFirstEncodedWord) {
         {"=?x?Q?a?b?= =?y?Q?c?=", "=?x?Q?a?b?= c"},
         {"=?=?x?Q?a?=", "=?a"},
         {"=??Q?a?= =?x?Q?b?=", "=??Q?a?= b"},
-        // Lower-case digits make no escape, and an escape cut short ends the text.
-        {"=?x?Q?a=3d?=", "a3d"},
+        // Escapes take hex digits in either case; an invalid one is dropped, one cut short ends the text.
+        {"=?utf-8?q?caf=c3=a9?=", "caf\xC3\xA9"},
+        {"=?x?Q?a=3d=3D=eF?=", "a==\xEF"},
+        {"=?x?Q?a=g1?=", "ag1"},
         {"=?x?Q?ab=?=", "ab"},
         {"=?x?Q?ab=4?=", "ab"},
         {"=?x?B?QQ*==?=", "A"},

@@ -153,7 +153,7 @@ TEST_P(InputFilter, KeepsDigitsAndPointsAndTheCaretWithTheText) {
         FieldDriver input(Input(dialog), Result(dialog));
         input.Edit().SetSel(row.start, row.end);
         input.Type(row.typed);
-        if (!row.pasted.empty()) input.Paste(row.pasted);
+        if (!row.pasted.empty()) input.Paste(row.pasted, PasteWay::CtrlV);
         EXPECT_EQ(input.Edit().GetWindowText(), row.shown);
         EXPECT_EQ(input.Edit().GetSel(), row.caret);
         EXPECT_EQ(Result(dialog).text().toStdString(), row.result);

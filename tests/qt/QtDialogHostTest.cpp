@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
@@ -175,6 +176,40 @@ TEST_F(QtDialogHostTest, KilledTimerStopsTicking) {
     QTimer::singleShot(80, &host, [&] { host.EndDialog(IDOK); });
     host.RunModal(events);
     EXPECT_EQ(events.ticks, 1);
+}
+
+}  // namespace
+
+namespace {
+
+std::string AccessibleName(QWidget* widget) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name).toStdString() : std::string();
+}
+
+// A field is known by the static label just before it in the template, as Windows names dialog controls.
+TEST(QtDialogHostAccessibleNames, AFieldTakesTheTextOfTheLabelBeforeIt) {
+    const DialogTemplate labelled{
+        900,
+        "Labels",
+        "MS Sans Serif",
+        8,
+        100,
+        60,
+        DS_CAPTION,
+        {
+            {IDC_STATIC, ControlKind::Static, 2, 2, 40, 8, "&Value:", CS_NONE},
+            {10, ControlKind::Edit, 44, 2, 40, 12, "", CS_BORDER | CS_TABSTOP},
+            {IDC_STATIC, ControlKind::Static, 2, 16, 40, 8, "", CS_NONE},
+            {11, ControlKind::Edit, 44, 16, 40, 12, "", CS_BORDER | CS_TABSTOP},
+            {12, ControlKind::Button, 2, 30, 40, 12, "&Apply", CS_TABSTOP},
+            {13, ControlKind::Edit, 44, 30, 40, 12, "", CS_BORDER | CS_TABSTOP},
+        },
+    };
+    QtDialogHost host(labelled, nullptr, 96, 96);
+    const std::pair<int, const char*> names[] = {{10, "Value:"}, {11, ""}, {12, "Apply"}, {13, ""}};
+    for (const auto& [id, name] : names)
+        EXPECT_EQ(AccessibleName(dynamic_cast<QWidget*>(host.Control(id))), name) << id;
 }
 
 }  // namespace

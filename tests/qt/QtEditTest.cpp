@@ -8,66 +8,17 @@
 
 #include "platform/IDialogHost.h"
 #include "platform/qt/QtEdit.h"
-#include "tests/fakes/EditRules.h"
-#include "tests/qt/FieldActions.h"
+#include "tests/qt/QtEditDriver.h"
 
 namespace {
 
-// Plays the user's part on a real Qt field in a shown window, with the keys a user presses.
-class QtEditDriver : public EditDriver {
-public:
-    QtEditDriver()
-        : m_edit(new QtEdit(&m_window, [this](unsigned code) { Count(code); })),
-          m_other(new QLineEdit(&m_window)) {
-        m_other->move(0, 40);
-        m_window.show();
-        QApplication::setActiveWindow(&m_window);
-        m_edit->setFocus();
-    }
-
-    IEdit& Edit() override { return *m_edit; }
-    void Type(const std::string& characters) override {
-        QTest::keyClicks(m_edit, QString::fromStdString(characters));
-    }
-    void Paste(const std::string& clipboard) override {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(clipboard));
-        QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
-    }
-    void Cut() override { QTest::keyClick(m_edit, Qt::Key_X, Qt::ControlModifier); }
-    void Undo() override { QTest::keyClick(m_edit, Qt::Key_Z, Qt::ControlModifier); }
-    void FocusAway() override { m_other->setFocus(Qt::MouseFocusReason); }
-    void MenuPaste(const std::string& clipboard) override {
-        QGuiApplication::clipboard()->setText(QString::fromStdString(clipboard));
-        ChooseFromContextMenu(*m_edit, QStringLiteral("Paste"));
-    }
-    void MenuRedo() override { ChooseFromContextMenu(*m_edit, QStringLiteral("Redo")); }
-    void Drop(const std::string& text) override { DropText(*m_edit, QString::fromStdString(text)); }
-    void Compose(const std::string& text) override { ComposeText(*m_edit, QString::fromStdString(text)); }
-
-    QtEdit& Field() { return *m_edit; }
-    int changeNotifications = 0;
-    int focusNotifications = 0;
-
-private:
-    void Count(unsigned code) {
-        if (code == EN_CHANGE) ++changeNotifications;
-        if (code == EN_SETFOCUS) ++focusNotifications;
-    }
-
-    QWidget m_window;
-    QtEdit* m_edit;
-    QLineEdit* m_other;
-};
-
 class QtEditRules : public testing::TestWithParam<EditRule> {};
 
+// The middle button's rows run where there is a primary selection: in qt_x11_tests.
 TEST_P(QtEditRules, KeepTheWindowsRule) {
     const EditRule& rule = GetParam();
-    QtEditDriver driver;
-    PlaySteps(driver, rule.steps);
-    EXPECT_EQ(driver.Edit().GetWindowText(), rule.text);
-    EXPECT_EQ(driver.Edit().GetSel(), rule.selection);
-    EXPECT_EQ(driver.changeNotifications, rule.changeNotifications);
+    if (UsesTheMiddleButton(rule) && !HasPrimarySelection()) GTEST_SKIP() << "no primary selection here";
+    ExpectRuleKept(rule);
 }
 
 INSTANTIATE_TEST_SUITE_P(EditRules, QtEditRules, testing::ValuesIn(EditRules()),

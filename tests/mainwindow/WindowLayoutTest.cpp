@@ -1,0 +1,58 @@
+#include <ostream>
+
+#include "tests/mainwindow/MainWindowFixture.h"
+
+namespace {
+
+// The window's size at each dpi of the scale-factor table. With the font's real metrics the scaled height
+// cuts the strip behind the keys at 288 dpi (by 4 pixels: the window grows) and, without the keys, shows 3
+// pixels of them at 168 dpi (the short window ends above them).
+struct LayoutCase {
+    int dpi;
+    int width;
+    int height;
+    int shortHeight;
+};
+
+void PrintTo(const LayoutCase& row, std::ostream* out) { *out << row.dpi << " dpi"; }
+
+class WindowLayout : public MainWindowTest, public testing::WithParamInterface<LayoutCase> {
+protected:
+    static void ExpectInside(const QRect& control, const QRect& client, bool checkWidth) {
+        EXPECT_GE(control.top(), client.top());
+        EXPECT_LE(control.bottom(), client.bottom());
+        if (!checkWidth) return;
+        EXPECT_GE(control.left(), client.left());
+        EXPECT_LE(control.right(), client.right());
+    }
+};
+
+TEST_P(WindowLayout, KeypadRowInsideWithTheKeysAndOutsideWithout) {
+    const LayoutCase& row = GetParam();
+    display.dpiX = display.dpiY = row.dpi;
+    profile.WriteProfileInt("Preferences", "Show Calculator Buttons", 1);
+    Run([&](CNumivoxDlg& dialog, QtDialogHost& host) {
+        EXPECT_EQ(host.GetNormalRect().Width(), row.width);
+        EXPECT_EQ(host.GetNormalRect().Height(), row.height);
+        // The strip behind the keys is as wide as the whole window, frame included, on purpose.
+        QWidget* strip = dynamic_cast<QWidget*>(host.Control(IDC_KEY_STRIP));
+        for (QWidget* control : host.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            SCOPED_TRACE(control->metaObject()->className());
+            ExpectInside(control->geometry(), host.rect(), control != strip);
+        }
+
+        profile.WriteProfileInt("Preferences", "Show Calculator Buttons", 0);
+        dialog.ApplyPreferences();
+        EXPECT_EQ(host.GetNormalRect().Height(), row.shortHeight);
+        for (int id = IDC_DIGIT1; id <= IDC_POINT; ++id)
+            EXPECT_GE(Key(host, id).geometry().top(), host.height());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, WindowLayout,
+                         testing::Values(LayoutCase{96, 711, 168, 118}, LayoutCase{120, 948, 206, 145},
+                                         LayoutCase{144, 1185, 259, 182}, LayoutCase{168, 1423, 304, 211},
+                                         LayoutCase{192, 1423, 324, 227}, LayoutCase{288, 2135, 485, 337}),
+                         [](const auto& info) { return std::to_string(info.param.dpi) + "Dpi"; });
+
+}  // namespace
