@@ -1,0 +1,92 @@
+// The start: what it loads, and what a user sees on stderr when it cannot start properly (no X display,
+// a program folder without its data).
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/linux/IniProfile.h"
+#include "tests/profile/TempFolder.h"
+#include "tests/program/X11Harness.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace x11harness;
+using testing::HasSubstr;
+using testing::Not;
+namespace fs = std::filesystem;
+
+constexpr auto kPatience = 30s;
+
+// SDL_mixer brings some 40 libraries; the program opens them in its sound module when sound is needed.
+TEST(StartupTest, ProgramDoesNotLinkTheSoundLibraries) {
+    std::string libraries;
+    if (FILE* pipe = popen("ldd " NUMIVOX_PROGRAM, "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe)) libraries += buffer;
+        pclose(pipe);
+    }
+    EXPECT_THAT(libraries, HasSubstr("libQt6Widgets")) << "ldd listed the libraries";
+    EXPECT_THAT(libraries, Not(HasSubstr("libSDL2")));
+}
+
+TEST(StartupErrorsTest, WithoutAnXDisplayOneLineSaysSoAndTheProgramEndsWithStatusOne) {
+    struct Case {
+        const char* displaySetting;  // for env(1)
+        const char* says;
+    };
+    const Case cases[] = {
+        {"-u DISPLAY", "DISPLAY is not set"},
+        {"DISPLAY=", "DISPLAY is not set"},
+        {"DISPLAY=:64999", "cannot open the X display \":64999\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.displaySetting);
+        TempFolder errors;
+        const std::string command = std::string("env ") + c.displaySetting + " QT_QPA_PLATFORM=xcb " +
+                                    NUMIVOX_PROGRAM + " 2>" + (errors / "stderr").string();
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        const std::string said = errors.Read("stderr");
+        EXPECT_THAT(said, testing::StartsWith("numivox: "));
+        EXPECT_THAT(said, HasSubstr(c.says));
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+}
+
+TEST(StartupErrorsTest, ProgramFolderWithoutItsDataIsNamedOnStderrAndTheWindowStillShows) {
+    TempFolder home;
+    fs::create_directories(home / "program");
+    fs::create_directories(home / "config");
+    fs::create_directories(home / "runtime");
+    fs::permissions(home / "runtime", fs::perms::owner_all);
+    fs::copy_file(NUMIVOX_PROGRAM, home / "program" / "numivox");
+    IniProfile(home / "config" / "numivox.INI").WriteProfileInt("Preferences", "Close To Tray Icon", 0);
+    XServer server;
+    XConnection x(server.Display());
+    Process program({"/bin/sh", "-c", "exec \"$0\" 2>\"$1\"", (home / "program" / "numivox").string(),
+                     (home / "stderr").string()},
+                    {{"DISPLAY", server.Display()},
+                     {"QT_QPA_PLATFORM", "xcb"},
+                     {"SDL_AUDIODRIVER", "dummy"},
+                     {"HOME", home.Path().string()},
+                     {"NUMIVOX_CONFIG_DIR", (home / "config").string()},
+                     {"NUMIVOX_MACHINE_KEYS", (home / "machine.ini").string()},
+                     {"XDG_RUNTIME_DIR", (home / "runtime").string()}});
+
+    std::optional<Window> window;
+    ASSERT_TRUE(WaitUntil([&] { return (window = x.MappedWindowNamed("Numivox")).has_value(); }, kPatience));
+    x.RequestClose(window->id);
+    ASSERT_TRUE(program.WaitForExit(kPatience));
+    EXPECT_EQ(program.ExitCode(), 0);
+
+    const std::string said = home.Read("stderr");
+    EXPECT_THAT(said, HasSubstr("numivox: " + (home / "program").string() + " has no Sound/ folder"));
+    EXPECT_THAT(said, HasSubstr("no Help/ folder"));
+}
+
+}  // namespace
