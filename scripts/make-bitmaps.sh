@@ -8,6 +8,7 @@
 # flattened onto the mask colour, so the anti-aliased edges blend into the button face the mask stands for
 # and leave no fringe of another colour. The strips have no alpha channel.
 # An icon's source icon-NNN.svg becomes icons/NNN.png (32 x 32) and icons/NNN-<size>.png, with alpha.
+# Icon 632, the program's own, also becomes the desktop's icon theme sizes in icons/hicolor/.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,6 +17,8 @@ bitmaps=$root/resources/bitmaps
 icons=$root/resources/icons
 mask='#d4d0c8' # RGB(212, 208, 200), the transparent colour of every strip
 declare -A icon_sizes=([632]="48" [673]="16 24")
+program_icon=632
+theme_sizes="16 22 24 32 48 64 128 256"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -84,6 +87,15 @@ make_icon() {
   done
 }
 
+make_theme_icons() {
+  local svg=$art/icon-$program_icon.svg
+  for size in $theme_sizes; do
+    mkdir -p "$icons/hicolor/${size}x$size/apps"
+    rsvg-convert -w "$size" -h "$size" "$svg" -o "$work/icon.png"
+    write_png "PNG32:$icons/hicolor/${size}x$size/apps/numivox.png" "$work/icon.png"
+  done
+}
+
 check_tools
 mkdir -p "$bitmaps" "$icons"
 for svg in "$art"/[0-9]*.svg; do
@@ -92,3 +104,4 @@ done
 for svg in "$art"/icon-*.svg; do
   make_icon "$svg"
 done
+make_theme_icons
