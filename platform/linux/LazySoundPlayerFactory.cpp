@@ -17,8 +17,9 @@ public:
 };
 
 std::unique_ptr<ISoundPlayerFactory> LoadModule(const std::filesystem::path& module) {
-    // Never closed: SDL's audio thread and exit handlers live in the libraries it brings.
-    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Never closed: SDL's audio thread and exit handlers live in the libraries it brings. Lazy binding, as
+    // Qt opens its plugins: binding every symbol of some 40 libraries up front costs a third more time.
+    void* handle = dlopen(module.c_str(), RTLD_LAZY | RTLD_LOCAL);
     auto* create =
         handle ? reinterpret_cast<CreateSoundPlayerFactory*>(dlsym(handle, kSoundModuleEntry)) : nullptr;
     if (create == nullptr) {
