@@ -9,9 +9,8 @@
 #include <set>
 #include <sstream>
 
-#include "platform/linux/IniProfile.h"
 #include "tests/profile/TempFolder.h"
-#include "tests/program/X11Harness.h"
+#include "tests/program/ProgramSession.h"
 
 namespace {
 
@@ -20,8 +19,6 @@ using namespace x11harness;
 using testing::HasSubstr;
 using testing::Not;
 namespace fs = std::filesystem;
-
-constexpr auto kPatience = 30s;
 
 struct CommandResult {
     int status;
@@ -145,40 +142,20 @@ TEST_F(InstallTest, DesktopEntriesAndMetadataPassTheirValidators) {
 }
 
 TEST_F(InstallTest, InstalledProgramStartsThroughItsLinkFindingItsDataAndItsSound) {
-    TempFolder home;
-    fs::create_directories(home / "config");
-    fs::create_directories(home / "runtime");
-    fs::permissions(home / "runtime", fs::perms::owner_all);
-    IniProfile(home / "config" / "numivox.INI").WriteProfileInt("Preferences", "Close To Tray Icon", 0);
-    XServer server;
-    XConnection x(server.Display());
-    const std::map<std::string, std::string> environment = {
-        {"DISPLAY", server.Display()},
-        {"QT_QPA_PLATFORM", "xcb"},
-        {"SDL_AUDIODRIVER", "dummy"},
-        {"HOME", home.Path().string()},
-        {"NUMIVOX_CONFIG_DIR", (home / "config").string()},
-        {"NUMIVOX_MACHINE_KEYS", (home / "machine.ini").string()},
-        {"XDG_RUNTIME_DIR", (home / "runtime").string()}};
-    const fs::path errors = home / "stderr.txt";
-    Process program(
-        {"/bin/sh", "-c", "exec \"$0\" 2>\"$1\"", (Prefix() / "bin" / "numivox").string(), errors.string()},
-        environment);
-
-    std::optional<Window> window;
-    ASSERT_TRUE(WaitUntil([&] { return (window = x.MappedWindowNamed("Numivox")).has_value(); }, kPatience));
+    ProgramSession session;
+    session.Start(Prefix() / "bin" / "numivox");
+    const auto window = session.WaitForWindow("Numivox");
+    ASSERT_TRUE(window);
     // "7", then Enter speaks "=" and "7": the clips and the sound module must be found.
     for (const char* key : {"7", "Return"}) {
         Process xdotool({"/usr/bin/xdotool", "windowfocus", "--sync", std::to_string(window->id), "key", key},
-                        environment);
-        ASSERT_TRUE(xdotool.WaitForExit(kPatience));
+                        session.Environment());
+        ASSERT_TRUE(xdotool.WaitForExit(30s));
     }
-    EXPECT_FALSE(WaitUntil([&] { return x.MappedWindowNamed("Sound Problems").has_value(); }, 3s));
-    x.RequestClose(window->id);
-    ASSERT_TRUE(program.WaitForExit(kPatience));
-    EXPECT_EQ(program.ExitCode(), 0);
+    EXPECT_FALSE(session.WaitForWindow("Sound Problems", 3s));
+    EXPECT_TRUE(session.CloseAndEndsWell(*window));
 
-    const std::string said = ReadFile(errors);
+    const std::string said = session.Stderr();
     EXPECT_THAT(said, Not(HasSubstr("sound module")));
     for (const std::string& folder : Split(NUMIVOX_DATA_FOLDERS, ';'))
         EXPECT_THAT(said, Not(HasSubstr("no " + folder + "/ folder")));

@@ -7,19 +7,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/linux/IniProfile.h"
 #include "tests/profile/TempFolder.h"
-#include "tests/program/X11Harness.h"
+#include "tests/program/ProgramSession.h"
 
 namespace {
 
-using namespace std::chrono_literals;
-using namespace x11harness;
 using testing::HasSubstr;
 using testing::Not;
 namespace fs = std::filesystem;
-
-constexpr auto kPatience = 30s;
 
 // SDL_mixer brings some 40 libraries; the program opens them in its sound module when sound is needed.
 TEST(StartupTest, ProgramDoesNotLinkTheSoundLibraries) {
@@ -59,33 +54,18 @@ TEST(StartupErrorsTest, WithoutAnXDisplayOneLineSaysSoAndTheProgramEndsWithStatu
 }
 
 TEST(StartupErrorsTest, ProgramFolderWithoutItsDataIsNamedOnStderrAndTheWindowStillShows) {
-    TempFolder home;
-    fs::create_directories(home / "program");
-    fs::create_directories(home / "config");
-    fs::create_directories(home / "runtime");
-    fs::permissions(home / "runtime", fs::perms::owner_all);
-    fs::copy_file(NUMIVOX_PROGRAM, home / "program" / "numivox");
-    IniProfile(home / "config" / "numivox.INI").WriteProfileInt("Preferences", "Close To Tray Icon", 0);
-    XServer server;
-    XConnection x(server.Display());
-    Process program({"/bin/sh", "-c", "exec \"$0\" 2>\"$1\"", (home / "program" / "numivox").string(),
-                     (home / "stderr").string()},
-                    {{"DISPLAY", server.Display()},
-                     {"QT_QPA_PLATFORM", "xcb"},
-                     {"SDL_AUDIODRIVER", "dummy"},
-                     {"HOME", home.Path().string()},
-                     {"NUMIVOX_CONFIG_DIR", (home / "config").string()},
-                     {"NUMIVOX_MACHINE_KEYS", (home / "machine.ini").string()},
-                     {"XDG_RUNTIME_DIR", (home / "runtime").string()}});
+    ProgramSession session;
+    const fs::path program = session.Home() / "program";
+    fs::create_directories(program);
+    fs::copy_file(NUMIVOX_PROGRAM, program / "numivox");
+    session.Start(program / "numivox");
 
-    std::optional<Window> window;
-    ASSERT_TRUE(WaitUntil([&] { return (window = x.MappedWindowNamed("Numivox")).has_value(); }, kPatience));
-    x.RequestClose(window->id);
-    ASSERT_TRUE(program.WaitForExit(kPatience));
-    EXPECT_EQ(program.ExitCode(), 0);
+    const auto window = session.WaitForWindow("Numivox");
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(session.CloseAndEndsWell(*window));
 
-    const std::string said = home.Read("stderr");
-    EXPECT_THAT(said, HasSubstr("numivox: " + (home / "program").string() + " has no Sound/ folder"));
+    const std::string said = session.Stderr();
+    EXPECT_THAT(said, HasSubstr("numivox: " + program.string() + " has no Sound/ folder"));
     EXPECT_THAT(said, HasSubstr("no Help/ folder"));
 }
 
