@@ -1,15 +1,20 @@
 #include <QApplication>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/NumivoxApp.h"
 #include "platform/linux/FileKeyStore.h"
 #include "platform/linux/FlockInstanceLock.h"
 #include "platform/linux/IniProfile.h"
+#include "platform/linux/LazySoundPlayerFactory.h"
 #include "platform/linux/LinuxProcess.h"
 #include "platform/linux/MonotonicClock.h"
 #include "platform/linux/ProfileLocation.h"
-#include "platform/linux/SdlSoundPlayerFactory.h"
+#include "platform/linux/SoundModule.h"
+#include "platform/linux/StartupChecks.h"
 #include "platform/linux/ThreadSleeper.h"
+#include "platform/qt/FirstWindowShown.h"
 #include "platform/qt/QtDialogFactory.h"
 #include "platform/qt/QtDisplay.h"
 #include "platform/qt/QtInternet.h"
@@ -27,10 +32,22 @@ void PrepareQt() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
+// Prints a start-up problem as one line on stderr; true when there is one.
+bool Report(const std::string& problem) {
+    if (!problem.empty()) std::fprintf(stderr, "numivox: %s\n", problem.c_str());
+    return !problem.empty();
+}
+
+// Without it Qt aborts with a list of its platform plugins.
+bool DisplayMissing() {
+    return qgetenv("QT_QPA_PLATFORM").startsWith("xcb") && Report(XDisplayProblem(std::getenv("DISPLAY")));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     PrepareQt();
+    if (DisplayMissing()) return 1;
     QApplication application(argc, argv);
     // QApplication took the user's locale; numbers are read and written the same way everywhere.
     std::setlocale(LC_NUMERIC, "C");
@@ -39,6 +56,9 @@ int main(int argc, char** argv) {
 
     LinuxProcess process(argc, argv);  // after Qt took its own options out of argv
     const std::filesystem::path executable = process.ExecutablePath();
+    Report(MissingDataProblem(executable.parent_path()));
+    LazySoundPlayerFactory players(executable.parent_path() / kSoundModuleFile);
+    FirstWindowShown loadSoundOnceShown([&players] { players.LoadInBackground(); });
     IniProfile profile(DefaultProfilePath(executable));
     const KeyStoreFiles keyStoreFiles = DefaultKeyStoreFiles(executable);
     FileKeyStore keyStore(keyStoreFiles.machine, keyStoreFiles.user);
@@ -49,7 +69,6 @@ int main(int argc, char** argv) {
     QtTrayIcon tray;
     ThreadSleeper sleeper;
     MonotonicClock clock;
-    SdlSoundPlayerFactory players;
     QtInternet internet;
     // The main window's closing and its tray icon check through this.
     UpdateServices updateServices{profile, internet, {dialogs, messageBox, executable.filename().string()}};

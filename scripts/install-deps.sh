@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package that building, running and testing Numivox needs. Safe to run again.
+# Installs the Debian 12 packages Numivox needs. Safe to run again.
+#   scripts/install-deps.sh run   what building and running the program needs
+#   scripts/install-deps.sh       everything: also the tests, packaging checks, fuzzing and benchmarks
 set -euo pipefail
 
-packages=(
+run_packages=(
   g++ cmake ninja-build pkg-config              # build
   qt6-base-dev libsdl2-dev libsdl2-mixer-dev libxcb1-dev fonts-liberation2   # the program
+)
+test_packages=(
   googletest libgtest-dev libgmock-dev          # unit tests
   openssl ca-certificates                       # the version check's test authority, the system's authorities
   xvfb xauth trayer xdotool xclip imagemagick x11-utils   # whole-program tests
   openbox tesseract-ocr tesseract-ocr-eng       # a window manager, and reading the tray tip off the screen
+  desktop-file-utils appstream dpkg-dev file    # checks of the installation and the Debian package
   clang libclang-rt-14-dev                      # fuzzing
   libbenchmark-dev libmuparser-dev              # benchmarks
-  espeak-ng sox librsvg2-bin                    # regenerating the clips and key bitmaps
+  espeak-ng sox librsvg2-bin                    # regenerating the clips, key bitmaps and icons
   locales                                       # a decimal-comma locale for the number-format tests
 )
+
+case "${1:-all}" in
+  run) packages=("${run_packages[@]}") ;;
+  all) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [run|all]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -28,4 +39,6 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # Numbers must be written with a point whatever the user's locale; the tests check that under this one.
-locale -a | grep -qx 'de_DE.utf8' || "${sudo[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+if [ "${1:-all}" = all ]; then
+  locale -a | grep -qx 'de_DE.utf8' || "${sudo[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+fi

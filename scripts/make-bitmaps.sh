@@ -14,6 +14,7 @@
 # made transparent, so the key sits on the page's own background; the tray icon 673 is tray-icon.png.
 # With the path of a built numivox as its argument, the script also takes Help/images/window.png: the main
 # window showing a question and its answer, 512 pixels wide, under a private Xvfb (needs xvfb, xdotool).
+# Icon 632, the program's own, also becomes the desktop's icon theme sizes in icons/hicolor/.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,6 +24,8 @@ icons=$root/resources/icons
 help_images=$root/Help/images
 mask='#d4d0c8' # RGB(212, 208, 200), the transparent colour of every strip
 declare -A icon_sizes=([632]="48" [673]="16 24")
+program_icon=632
+theme_sizes="16 22 24 32 48 64 128 256"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -134,6 +137,15 @@ take_window() {
   write_png "PNG24:$help_images/window.png" "$work/window.png" -filter Lanczos -resize 512x
 }
 
+make_theme_icons() {
+  local svg=$art/icon-$program_icon.svg
+  for size in $theme_sizes; do
+    mkdir -p "$icons/hicolor/${size}x$size/apps"
+    rsvg-convert -w "$size" -h "$size" "$svg" -o "$work/icon.png"
+    write_png "PNG32:$icons/hicolor/${size}x$size/apps/numivox.png" "$work/icon.png"
+  done
+}
+
 check_tools
 mkdir -p "$bitmaps" "$icons" "$help_images"
 for svg in "$art"/[0-9]*.svg; do
@@ -147,3 +159,4 @@ write_png "PNG32:$help_images/tray-icon.png" "$icons/673.png"
 if [ $# -gt 0 ]; then
   take_window "$(realpath "$1")"
 fi
+make_theme_icons

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Numivox and starts it with its window shown; arguments go to the program.
+# Installs what running needs, builds the program alone (Release, in build-release/) and starts it with its
+# window shown; arguments go to the program. The same build folder makes the Debian package (see README).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)"
-exec build/numivox "$@"
+scripts/install-deps.sh run
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DNUMIVOX_TESTS=OFF -DNUMIVOX_BENCH=OFF \
+  -DCMAKE_INSTALL_PREFIX=/usr
+cmake --build build-release -j "$(nproc)" --target numivox
+exec build-release/numivox "$@"
