@@ -9,10 +9,11 @@
 #include "platform/linux/MonotonicClock.h"
 #include "platform/linux/ProfileLocation.h"
 #include "platform/linux/SdlSoundPlayerFactory.h"
-#include "platform/linux/ThreadSleeper.h"
+#include "platform/linux/X11WindowFinder.h"
 #include "platform/qt/QtDialogFactory.h"
 #include "platform/qt/QtDisplay.h"
 #include "platform/qt/QtMessageBox.h"
+#include "platform/qt/QtShell.h"
 #include "platform/qt/QtTrayIcon.h"
 
 namespace {
@@ -22,6 +23,12 @@ namespace {
 void PrepareQt() {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+// Qt's own connection to the X11 display; nullptr on any other windowing system.
+xcb_connection_t* X11Connection() {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
 }
 
 }  // namespace
@@ -44,12 +51,13 @@ int main(int argc, char** argv) {
     QtDialogFactory dialogs(display);
     QtMessageBox messageBox(dialogs);
     QtTrayIcon tray;
-    ThreadSleeper sleeper;
+    QtShell shell;
+    X11WindowFinder windows(X11Connection());
     MonotonicClock clock;
     SdlSoundPlayerFactory players;
 
-    CNumivoxApp app({profile, keyStore, process, instanceLock, messageBox, dialogs, display, tray, sleeper,
-                     clock, players});
+    CNumivoxApp app({profile, keyStore, process, instanceLock, messageBox, dialogs, display, tray, shell,
+                     windows, clock, players});
     app.InitInstance();
     return 0;
 }

@@ -55,7 +55,7 @@ void CNumivoxApp::RecordProgramFolder() {
 
 void CNumivoxApp::RunMainDialog() {
     CNumivoxDlg dialog({m_services.dialogs, m_services.messageBox, AppName()},
-                       {m_services.profile, m_services.display, m_services.tray, m_services.sleeper,
-                        m_services.clock, m_services.players});
+                       {m_services.profile, m_services.display, m_services.tray, m_services.shell,
+                        m_services.windows, m_services.clock, m_services.players});
     dialog.DoModal();
 }

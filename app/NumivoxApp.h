@@ -10,9 +10,10 @@
 #include "platform/IMessageBox.h"
 #include "platform/IProcess.h"
 #include "platform/IProfile.h"
-#include "platform/ISleeper.h"
+#include "platform/IShell.h"
 #include "platform/ISoundPlayer.h"
 #include "platform/ITrayIcon.h"
+#include "platform/IWindowFinder.h"
 
 // The executable's folder, in its real letter case, with a trailing '/'.
 extern std::string g_strProgramFolder;
@@ -28,7 +29,8 @@ struct AppServices {
     IDialogFactory& dialogs;
     IDisplay& display;
     ITrayIcon& tray;
-    ISleeper& sleeper;
+    IShell& shell;
+    IWindowFinder& windows;
     IClock& clock;
     ISoundPlayerFactory& players;
 };

@@ -1,8 +1,10 @@
 #include "platform/qt/QtDialogHost.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include "platform/qt/QtStatic.h"
 #include "platform/qt/ResourcePaths.h"
 #include "platform/qt/WidgetPlacement.h"
+#include "resources/Menu.h"
 
 namespace {
 
@@ -165,6 +168,8 @@ void QtDialogHost::ShowWindow(int showCommand) {
     }
 }
 
+bool QtDialogHost::IsWindowVisible() const { return isVisible(); }
+
 void QtDialogHost::SetForegroundWindow() {
     raise();
     activateWindow();
@@ -213,6 +218,22 @@ void QtDialogHost::SetTopmost(bool topmost) {
 }
 
 void QtDialogHost::SetIcon(unsigned iconId) { setWindowIcon(QIcon(IconResource(iconId))); }
+
+void QtDialogHost::TrackPopupMenu(unsigned menuId) {
+    const MenuTemplate* menuTemplate = FindMenu(menuId);
+    if (!menuTemplate) return;
+    QMenu menu(this);
+    for (const MenuItem& item : menuTemplate->popup) {
+        if (item.id == 0)
+            menu.addSeparator();
+        else
+            menu.addAction(ToQString(item.text))->setData(item.id);
+    }
+    const QAction* chosen = menu.exec(QCursor::pos() - QPoint(menu.sizeHint().width(), 0));
+    if (!chosen) return;
+    const int id = chosen->data().toInt();
+    QTimer::singleShot(0, this, [this, id] { Notify(id, 0); });
+}
 
 void QtDialogHost::SetTimer(unsigned id, unsigned elapseMs) {
     auto& timer = m_timers[id];

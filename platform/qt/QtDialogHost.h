@@ -28,12 +28,14 @@ public:
     IEdit* Edit(int id) override;
     IButton* Button(int id) override;
     void ShowWindow(int showCommand) override;
+    bool IsWindowVisible() const override;
     void SetForegroundWindow() override;
     Rect GetNormalRect() const override;
     void SetNormalRect(const Rect& rect) override;
     void CenterWindow() override;
     void SetTopmost(bool topmost) override;
     void SetIcon(unsigned iconId) override;
+    void TrackPopupMenu(unsigned menuId) override;
     void SetTimer(unsigned id, unsigned elapseMs) override;
     void KillTimer(unsigned id) override;
 
