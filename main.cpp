@@ -13,12 +13,13 @@
 #include "platform/linux/ProfileLocation.h"
 #include "platform/linux/SoundModule.h"
 #include "platform/linux/StartupChecks.h"
-#include "platform/linux/ThreadSleeper.h"
+#include "platform/linux/X11WindowFinder.h"
 #include "platform/qt/FirstWindowShown.h"
 #include "platform/qt/QtDialogFactory.h"
 #include "platform/qt/QtDisplay.h"
 #include "platform/qt/QtInternet.h"
 #include "platform/qt/QtMessageBox.h"
+#include "platform/qt/QtShell.h"
 #include "platform/qt/QtTrayIcon.h"
 #include "resources/ResourceIds.h"
 #include "update/CheckForNewVersion.h"
@@ -41,6 +42,12 @@ bool Report(const std::string& problem) {
 // Without it Qt aborts with a list of its platform plugins.
 bool DisplayMissing() {
     return qgetenv("QT_QPA_PLATFORM").startsWith("xcb") && Report(XDisplayProblem(std::getenv("DISPLAY")));
+}
+
+// Qt's own connection to the X11 display; nullptr on any other windowing system.
+xcb_connection_t* X11Connection() {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
 }
 
 }  // namespace
@@ -67,14 +74,16 @@ int main(int argc, char** argv) {
     QtDialogFactory dialogs(display);
     QtMessageBox messageBox(dialogs, IDI_MAIN);
     QtTrayIcon tray;
-    ThreadSleeper sleeper;
+    QtShell shell;
+    X11WindowFinder windows(X11Connection());
     MonotonicClock clock;
     QtInternet internet;
-    // The main window's closing and its tray icon check through this.
+    // The main window's closing and a left click on its tray icon check through this.
     UpdateServices updateServices{profile, internet, {dialogs, messageBox, executable.filename().string()}};
 
-    CNumivoxApp app({profile, keyStore, process, instanceLock, messageBox, dialogs, display, tray, sleeper,
-                     clock, players});
+    CNumivoxApp app({profile, keyStore, process, instanceLock, messageBox, dialogs, display, tray, shell,
+                     windows, clock, players,
+                     [&updateServices] { return CheckForNewVersion(updateServices); }});
     app.InitInstance();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "app/NumivoxApp.h"
 
 #include "app/NumivoxDlg.h"
+#include "dialogs/HelpMsg.h"
 #include "platform/AsciiCase.h"
 
 std::string g_strProgramFolder;
@@ -54,8 +55,9 @@ void CNumivoxApp::RecordProgramFolder() {
 }
 
 void CNumivoxApp::RunMainDialog() {
-    CNumivoxDlg dialog({m_services.dialogs, m_services.messageBox, AppName()},
-                       {m_services.profile, m_services.display, m_services.tray, m_services.sleeper,
-                        m_services.clock, m_services.players});
+    const DialogContext context{m_services.dialogs, m_services.messageBox, AppName()};
+    CNumivoxDlg dialog(context, {m_services.profile, m_services.display, m_services.tray, m_services.shell,
+                                 m_services.windows, m_services.clock, m_services.players, Evaluate,
+                                 m_services.checkForNewVersion, [&context] { ShowTrayNote(context); }});
     dialog.DoModal();
 }

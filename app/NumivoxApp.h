@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/IClock.h"
@@ -10,9 +11,10 @@
 #include "platform/IMessageBox.h"
 #include "platform/IProcess.h"
 #include "platform/IProfile.h"
-#include "platform/ISleeper.h"
+#include "platform/IShell.h"
 #include "platform/ISoundPlayer.h"
 #include "platform/ITrayIcon.h"
+#include "platform/IWindowFinder.h"
 
 // The executable's folder, in its real letter case, with a trailing '/'.
 extern std::string g_strProgramFolder;
@@ -28,9 +30,12 @@ struct AppServices {
     IDialogFactory& dialogs;
     IDisplay& display;
     ITrayIcon& tray;
-    ISleeper& sleeper;
+    IShell& shell;
+    IWindowFinder& windows;
     IClock& clock;
     ISoundPlayerFactory& players;
+    // The online version check: true when the user wants the newer version it found.
+    std::function<bool()> checkForNewVersion = [] { return false; };
 };
 
 // The program from its start to the end of its main window.

@@ -83,7 +83,10 @@ constexpr auto kNotificationRoutes = std::to_array<NotificationRoute<CNumivoxDlg
     {IDC_HISTORY, BN_CLICKED, &CNumivoxDlg::OnClickedHistory},
     {IDC_PREFERENCES, BN_CLICKED, &CNumivoxDlg::OnClickedPreferences},
     {IDC_HELP, BN_CLICKED, &CNumivoxDlg::OnClickedHelp},
-    {ID_TRAY_HELP, 0, &CNumivoxDlg::OnClickedHelp},  // a menu command comes with notification 0
+    // A menu command comes with notification 0.
+    {ID_TRAY_HELP, 0, &CNumivoxDlg::OnClickedHelp},
+    {ID_TRAY_OPEN, 0, &CNumivoxDlg::OnTrayMenuOpen},
+    {ID_TRAY_SHUTDOWN, 0, &CNumivoxDlg::OnTrayMenuShutdown},
 });
 
 // The keypad's clicks, and the double clicks of the keys that take them.
@@ -142,6 +145,8 @@ void CNumivoxDlg::DoDataExchange(DataExchange& exchange) {
 
 bool CNumivoxDlg::OnInitDialog() {
     m_editQuestion.m_pOwner = this;
+    m_menuTray = IDR_TRAY_MENU;
+    m_services.tray.SetEvents(this);
     m_speech.emplace(g_strProgramFolder, m_services.clock, Host(), m_services.players, Context().messageBox);
     DialogController::OnInitDialog();
     const ScaleFactors factors =
@@ -226,7 +231,7 @@ void CNumivoxDlg::ApplyPreferences() {
     if (m_bCloseToTray != 0 && oldCloseToTray == 0)
         AddTrayIcon();
     else if (m_bCloseToTray == 0 && oldCloseToTray != 0)
-        m_services.tray.Remove();
+        RemoveTrayIcon();
 
     Host().SetTopmost(profile.GetProfileInt("Preferences", "Always On Top", 1) == 1);
 }

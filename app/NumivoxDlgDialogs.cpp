@@ -1,8 +1,8 @@
 // The buttons that open the secondary dialogs: history, preferences and conversions, help.
 #include "app/NumivoxDlg.h"
-#include "dialogs/PreferencesDlg.h"
 #include "dialogs/HelpDlg.h"
 #include "dialogs/HistoryDlg.h"
+#include "dialogs/PreferencesDlg.h"
 #include "speech/SoundTokens.h"
 
 // An entry picked in the history becomes the question, with its answer computed but not spoken, however the

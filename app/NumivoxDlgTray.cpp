@@ -1,5 +1,8 @@
 // The main window's tray icon, its visibility and its closing.
+#include "app/NumivoxApp.h"
 #include "app/NumivoxDlg.h"
+#include "update/CheckForNewVersion.h"
+#include "update/UpdateUrls.h"
 
 namespace {
 
@@ -7,25 +10,114 @@ constexpr unsigned kTrayIconId = 632;
 constexpr char kTrayTip[] = "Numivox (Press left mouse button)";
 constexpr int kTrayAttempts = 40;
 constexpr unsigned kTrayAttemptPauseMs = 100;
+constexpr char kTaskManagerTitle[] = "Windows Task Manager";
+
+constexpr char kVersionUpdateText[] =
+    "In order to install the latest version,\n"
+    "you will need to shutdown Numivox\n"
+    "Do you want to do this now?";
+constexpr char kShutdownText[] = "Are you sure you want to shutdown Numivox?";
 
 }  // namespace
 
+bool IsWindowsXP() { return false; }
+
+bool OpenInShell(IShell& shell, const std::string& file) { return shell.OpenUrl(file); }
+
+CNumivoxDlg::~CNumivoxDlg() { m_services.tray.SetEvents(nullptr); }
+
 bool CNumivoxDlg::AddTrayIcon() {
-    m_nid = {kTrayIconId, IDI_TRAY, kTrayTip};
-    bool added = false;
-    for (int attempt = 0; attempt < kTrayAttempts && !added; ++attempt) {
-        added = m_services.tray.Add(m_nid.icon, m_nid.tip);
-        m_services.sleeper.Sleep(kTrayAttemptPauseMs);
-    }
+    m_nid = {kTrayIconId, IsWindowsXP() ? IDI_MAIN : IDI_TRAY, kTrayTip};
+    m_trayAttemptsLeft = kTrayAttempts;
+    return TryToAddTrayIcon();
+}
+
+// One attempt; the next comes on the attempt timer, so the window stays responsive while the tray is missing.
+bool CNumivoxDlg::TryToAddTrayIcon() {
+    --m_trayAttemptsLeft;
+    const bool added = m_services.tray.Add(m_nid.icon, m_nid.tip);
+    if (added) m_trayAttemptsLeft = 0;
+    if (m_trayAttemptsLeft > 0)
+        Host().SetTimer(TIMER_TRAY_ATTEMPT, kTrayAttemptPauseMs);
+    else
+        Host().KillTimer(TIMER_TRAY_ATTEMPT);
     return added;
 }
 
-// The first show reads the tray preference again and, with it on, adds the tray icon.
+void CNumivoxDlg::RemoveTrayIcon() {
+    m_trayAttemptsLeft = 0;
+    Host().KillTimer(TIMER_TRAY_ATTEMPT);
+    m_services.tray.Remove();
+}
+
+// A restarted notification area has lost every icon; this one comes back whatever the preference says.
+void CNumivoxDlg::OnTaskbarCreated() { AddTrayIcon(); }
+
+void CNumivoxDlg::OnTrayNotify(unsigned mouseMessage) {
+    switch (mouseMessage) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            if (!m_bVersionChecked && RunVersionCheck()) {
+                const int answer = Context().messageBox.MessageBox(kVersionUpdateText, "Version Update",
+                                                                   MB_YESNO | MB_ICONQUESTION);
+                if (answer == IDYES) ShutdownForUpdate();
+                OpenInShell(m_services.shell, DownloadPageUrl());
+                return;
+            }
+            Host().ShowWindow(SW_SHOWNORMAL);
+            m_bHiddenForTaskManager = false;
+            Host().SetForegroundWindow();
+            m_bShown = true;
+            break;
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
+            Host().TrackPopupMenu(m_menuTray);
+            break;
+        default:
+            break;
+    }
+}
+
+bool CNumivoxDlg::RunVersionCheck() {
+    if (m_services.checkForNewVersion()) return true;
+    m_bVersionChecked = true;
+    m_services.profile.WriteProfileInt(kWebCheckSection, kWebCheckStatusKey, WEB_CHECK_ALLOWED);
+    return false;
+}
+
+void CNumivoxDlg::OnTrayMenuOpen() {
+    m_bShown = true;
+    Host().ShowWindow(SW_SHOWNORMAL);
+}
+
+void CNumivoxDlg::OnTrayMenuShutdown() {
+    if (Context().messageBox.MessageBox(kShutdownText, "Confirmation Required", MB_YESNO | MB_ICONQUESTION) ==
+        IDNO)
+        return;
+    RemoveTrayIcon();
+    OnClose();
+    EndDialog(IDCANCEL);
+}
+
+void CNumivoxDlg::ShutdownForUpdate() {
+    RemoveTrayIcon();
+    // The user has just taken the newer version: closing must not check and ask again.
+    m_bVersionChecked = true;
+    OnClose();
+    EndDialog(IDCANCEL);
+}
+
+bool CNumivoxDlg::LivesInTray() const { return m_bCloseToTray != 0 && m_services.tray.IsAvailable(); }
+
+// The first show reads the tray preference again; living in the tray, the window comes up minimised.
 void CNumivoxDlg::OnWindowPosChanging(WindowPosChange& change) {
     if (!change.showWindow || !m_bFirstShowPending) return;
     m_bFirstShowPending = false;
     m_bCloseToTray = m_services.profile.GetProfileInt("Preferences", "Close To Tray Icon", 1);
-    if (m_bCloseToTray != 0) AddTrayIcon();
+    if (!LivesInTray()) return;
+    change.showWindow = false;
+    Host().ShowWindow(SW_SHOWMINIMIZED);
+    AddTrayIcon();
 }
 
 // The window's position follows every move; a minimised window keeps its restored position.
@@ -36,10 +128,61 @@ void CNumivoxDlg::OnMove() {
 }
 
 void CNumivoxDlg::OnClose() {
-    m_services.tray.Remove();
+    if (m_bShowTrayHelp) {
+        m_services.showTrayNote();
+        m_bShowTrayHelp = false;
+    }
+    if (!g_bInstallRun && !m_bVersionChecked && !LivesInTray() && RunVersionCheck())
+        OpenInShell(m_services.shell, DownloadPageUrl());
+    m_services.profile.WriteProfileInt("Window Position", "X", m_nWindowX);
+    m_services.profile.WriteProfileInt("Window Position", "Y", m_nWindowY);
+    if (LivesInTray()) {
+        Host().ShowWindow(SW_HIDE);
+        return;
+    }
+    RemoveTrayIcon();
     EndDialog(IDCANCEL);
 }
 
 void CNumivoxDlg::OnTimer(unsigned id) {
-    if (id != TIMER_VISIBILITY) m_speech->SpeechTick();
+    if (id == TIMER_TRAY_ATTEMPT) {
+        TryToAddTrayIcon();
+        return;
+    }
+    ShowFirstTimeOnly();
+    if (id == TIMER_VISIBILITY) {
+        HideForTaskManager();
+        ShowWhenOutOfReach();
+        return;
+    }
+    m_speech->SpeechTick();
+}
+
+// Until the user has opened it once, the window of a program that lives in the tray stays hidden.
+void CNumivoxDlg::ShowFirstTimeOnly() {
+    if (m_bShown) return;
+    if (LivesInTray()) {
+        Host().ShowWindow(SW_HIDE);
+        return;
+    }
+    Host().ShowWindow(SW_SHOWNORMAL);
+    m_bShown = true;
+}
+
+// Task Manager hides the window once, and only while the tray icon can bring it back.
+void CNumivoxDlg::HideForTaskManager() {
+    if (m_bHiddenForTaskManager || !m_services.tray.IsShown()) return;
+    const std::optional<int> state = m_services.windows.FindWindowShowState(kTaskManagerTitle);
+    if (!state || *state == SW_HIDE || *state == SW_SHOWMINIMIZED || *state == SW_MINIMIZE) return;
+    Host().ShowWindow(SW_MINIMIZE);
+    Host().ShowWindow(SW_HIDE);
+    m_bHiddenForTaskManager = true;
+}
+
+// A hidden window comes back when no tray icon can bring it back: the notification area has gone, or never
+// took the icon.
+void CNumivoxDlg::ShowWhenOutOfReach() {
+    if (Host().IsWindowVisible() || m_trayAttemptsLeft > 0 || m_services.tray.IsShown()) return;
+    Host().ShowWindow(SW_SHOWNORMAL);
+    m_bShown = true;
 }

@@ -13,4 +13,4 @@ add_library(numivox_dialog STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ScaleFactors.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScreenPlacement.cpp
 )
-target_link_libraries(numivox_dialog PUBLIC numivox_platform numivox_answer numivox_evaluator numivox_history numivox_speech)
+target_link_libraries(numivox_dialog PUBLIC numivox_platform numivox_answer numivox_evaluator numivox_history numivox_speech numivox_update_urls)

@@ -79,6 +79,8 @@ public:
     virtual IStatic* Static(int id) = 0;
 
     virtual void ShowWindow(int showCommand) = 0;
+    // Shown, normally or minimised.
+    virtual bool IsWindowVisible() const = 0;
     virtual void SetForegroundWindow() = 0;
     // The normal (restored) rectangle of the whole window, frame included, in screen pixels; the frame is
     // counted as a Windows frame (7 x 33 pixels at 96 dpi) so that window sizes mean what they mean there.
@@ -91,4 +93,7 @@ public:
     // Changes only the z-order: above every normal window, or not.
     virtual void SetTopmost(bool topmost) = 0;
     virtual void SetIcon(unsigned iconId) = 0;
+    // Shows the pop-up of menu menuId with its right edge at the mouse pointer, until the user chooses or
+    // leaves it; a chosen command then reaches OnCommand(id, 0), after this call has returned.
+    virtual void TrackPopupMenu(unsigned menuId) = 0;
 };

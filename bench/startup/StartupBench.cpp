@@ -1,9 +1,12 @@
 // Whole-process start-up: the time from starting a program to its window being mapped, the CPU time and the
-// peak memory the program used by then, for numivox and for a bare Qt 6 window; ends with the ratios.
+// peak memory the program used by then, for numivox and for a bare Qt 6 window; ends with the ratios. numivox
+// starts twice: with "Close To Tray Icon" 0, and with a default profile, which without a tray on the display
+// must show the window as soon.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
+#include <tuple>
 
 #include "platform/linux/IniProfile.h"
 #include "tests/profile/TempFolder.h"
@@ -16,20 +19,27 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 constexpr char kNumivox[] = "numivox";
+constexpr char kNumivoxDefault[] = "numivox, default profile";
 constexpr char kBare[] = "bare Qt window";
 constexpr char kBareWithText[] = "bare Qt window with text";
 
-// One X server and one settings folder (window shown at once, no tray) for every run.
+using Environment = std::map<std::string, std::string>;
+
+// One X server without a tray for every run, and two settings folders: one with "Close To Tray Icon" 0, one
+// left empty (the defaults).
 struct Session {
     Session() : x(server.Display()) {
         fs::create_directories(folder / "runtime");
         fs::permissions(folder / "runtime", fs::perms::owner_all);
+        fs::create_directories(folder / "default");
         IniProfile(folder / "numivox.INI").WriteProfileInt("Preferences", "Close To Tray Icon", 0);
-        environment = {{"DISPLAY", server.Display()},
-                       {"QT_QPA_PLATFORM", "xcb"},
-                       {"NUMIVOX_CONFIG_DIR", folder.string()},
-                       {"NUMIVOX_MACHINE_KEYS", (folder / "machine.ini").string()},
-                       {"XDG_RUNTIME_DIR", (folder / "runtime").string()}};
+        trayOff = {{"DISPLAY", server.Display()},
+                   {"QT_QPA_PLATFORM", "xcb"},
+                   {"NUMIVOX_CONFIG_DIR", folder.string()},
+                   {"NUMIVOX_MACHINE_KEYS", (folder / "machine.ini").string()},
+                   {"XDG_RUNTIME_DIR", (folder / "runtime").string()}};
+        defaults = trayOff;
+        defaults["NUMIVOX_CONFIG_DIR"] = (folder / "default").string();
         x.WatchMaps();
     }
 
@@ -37,7 +47,8 @@ struct Session {
     const fs::path& folder = temp.Path();
     XServer server;
     XConnection x;
-    std::map<std::string, std::string> environment;
+    Environment trayOff;
+    Environment defaults;
 };
 
 Session& TheSession() {
@@ -45,13 +56,14 @@ Session& TheSession() {
     return session;
 }
 
-void StartToWindowMapped(benchmark::State& state, const std::vector<std::string>& command) {
+void StartToWindowMapped(benchmark::State& state, const std::vector<std::string>& command,
+                         const Environment& environment) {
     Session& session = TheSession();
     double rssKb = 0, cpuMs = 0;
     for (auto _ : state) {
         session.x.WaitForMap(0ms);  // drops what earlier runs left
         const auto start = Clock::now();
-        Process process(command, session.environment);
+        Process process(command, environment);
         if (!session.x.WaitForMap(30s)) {
             state.SkipWithError("no window was mapped");
             break;
@@ -76,6 +88,7 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
+        PrintRatio(kNumivoxDefault, kNumivox);
         PrintRatio(kNumivox, kBare);
         PrintRatio(kNumivox, kBareWithText);
         PrintRatio(kBareWithText, kBare);
@@ -104,15 +117,18 @@ private:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    const std::vector<std::pair<const char*, std::vector<std::string>>> programs = {
-        {kNumivox, {NUMIVOX_PROGRAM}},
-        {kBare, {BARE_WINDOW_PROGRAM}},
-        {kBareWithText, {BARE_WINDOW_PROGRAM, "text"}},
+    const Session& session = TheSession();
+    const std::vector<std::tuple<const char*, std::vector<std::string>, Environment>> programs = {
+        {kNumivox, {NUMIVOX_PROGRAM}, session.trayOff},
+        {kNumivoxDefault, {NUMIVOX_PROGRAM}, session.defaults},
+        {kBare, {BARE_WINDOW_PROGRAM}, session.trayOff},
+        {kBareWithText, {BARE_WINDOW_PROGRAM, "text"}, session.trayOff},
     };
-    for (const auto& [name, command] : programs)
-        benchmark::RegisterBenchmark(
-            RatioReporter::Name(name).c_str(),
-            [command](benchmark::State& state) { StartToWindowMapped(state, command); })
+    for (const auto& [name, command, environment] : programs)
+        benchmark::RegisterBenchmark(RatioReporter::Name(name).c_str(),
+                                     [command, environment](benchmark::State& state) {
+                                         StartToWindowMapped(state, command, environment);
+                                     })
             ->UseManualTime()
             ->Iterations(20)
             ->Unit(benchmark::kMillisecond);

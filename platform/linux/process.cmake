@@ -1,7 +1,6 @@
-# The process (executable path, command line, current folder), the per-user instance lock and sleeping.
+# The process (executable path, command line, current folder) and the per-user instance lock.
 add_library(numivox_linux_process STATIC
   ${CMAKE_CURRENT_LIST_DIR}/FlockInstanceLock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LinuxProcess.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ThreadSleeper.cpp
 )
 target_link_libraries(numivox_linux_process PUBLIC numivox_platform)

@@ -1,8 +1,10 @@
 #include "platform/qt/QtDialogHost.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QRawFont>
 #include <QScreen>
 #include <QWindow>
@@ -21,6 +23,7 @@
 #include "platform/qt/QtStatic.h"
 #include "platform/qt/ResourcePaths.h"
 #include "platform/qt/WidgetPlacement.h"
+#include "resources/Menu.h"
 
 namespace {
 
@@ -77,7 +80,8 @@ BaseUnits MeasuredBaseUnits(const QFont& font) {
 QString AccessibleNameOf(const DialogTemplate& dialogTemplate, std::size_t index) {
     const ControlTemplate& control = dialogTemplate.controls[index];
     if (!control.accessibleName.empty()) return ToQString(control.accessibleName);
-    const bool hasNoTextOfItsOwn = control.kind == ControlKind::Edit || control.kind == ControlKind::ComboBox ||
+    const bool hasNoTextOfItsOwn = control.kind == ControlKind::Edit ||
+                                   control.kind == ControlKind::ComboBox ||
                                    control.kind == ControlKind::ListBox;
     if (!hasNoTextOfItsOwn || index == 0) return {};
     const ControlTemplate& before = dialogTemplate.controls[index - 1];
@@ -272,6 +276,8 @@ void QtDialogHost::ShowWindow(int showCommand) {
     }
 }
 
+bool QtDialogHost::IsWindowVisible() const { return isVisible(); }
+
 void QtDialogHost::SetForegroundWindow() {
     raise();
     activateWindow();
@@ -322,6 +328,22 @@ void QtDialogHost::SetTopmost(bool topmost) {
 }
 
 void QtDialogHost::SetIcon(unsigned iconId) { setWindowIcon(QIcon(IconResource(iconId))); }
+
+void QtDialogHost::TrackPopupMenu(unsigned menuId) {
+    const MenuTemplate* menuTemplate = FindMenu(menuId);
+    if (!menuTemplate) return;
+    QMenu menu(this);
+    for (const MenuItem& item : menuTemplate->popup) {
+        if (item.id == 0)
+            menu.addSeparator();
+        else
+            menu.addAction(ToQString(item.text))->setData(item.id);
+    }
+    const QAction* chosen = menu.exec(QCursor::pos() - QPoint(menu.sizeHint().width(), 0));
+    if (!chosen) return;
+    const int id = chosen->data().toInt();
+    QTimer::singleShot(0, this, [this, id] { Notify(id, 0); });
+}
 
 void QtDialogHost::SetTimer(unsigned id, unsigned elapseMs) {
     auto& timer = m_timers[id];

@@ -36,6 +36,7 @@ public:
     IHtmlView* CreateHtmlView(const std::string& accessibleName) override;
     IStatic* Static(int id) override;
     void ShowWindow(int showCommand) override;
+    bool IsWindowVisible() const override;
     void SetForegroundWindow() override;
     Rect GetNormalRect() const override;
     void SetNormalRect(const Rect& rect) override;
@@ -43,6 +44,7 @@ public:
     void CenterWindow() override;
     void SetTopmost(bool topmost) override;
     void SetIcon(unsigned iconId) override;
+    void TrackPopupMenu(unsigned menuId) override;
     void SetTimer(unsigned id, unsigned elapseMs) override;
     void KillTimer(unsigned id) override;
 

@@ -30,7 +30,7 @@ protected:
 
     bool Start(IKeyStore& store) {
         CNumivoxApp app(
-            {profile, store, process, lock, box, dialogs, display, tray, sleeper, clock, players});
+            {profile, store, process, lock, box, dialogs, display, tray, shell, windows, clock, players});
         return app.InitInstance();
     }
     bool Start() { return Start(keyStore); }
@@ -136,7 +136,8 @@ TEST_F(NumivoxAppTest, TheMainDialogRunsAsTheProgramsLoop) {
 }
 
 TEST_F(NumivoxAppTest, AppNameIsTheExecutablesName) {
-    CNumivoxApp app({profile, keyStore, process, lock, box, dialogs, display, tray, sleeper, clock, players});
+    CNumivoxApp app(
+        {profile, keyStore, process, lock, box, dialogs, display, tray, shell, windows, clock, players});
     EXPECT_EQ(app.AppName(), "numivox");
 }
 

@@ -160,64 +160,6 @@ TEST_F(NumivoxDlgTest, TrayIconFollowsChangesOfThePreferenceOnly) {
     });
 }
 
-struct TrayAttemptCase {
-    int refusals;
-    bool added;
-    int attempts;
-};
-
-void PrintTo(const TrayAttemptCase& row, std::ostream* out) { *out << row.refusals << " refusals"; }
-
-class TrayAttempts : public NumivoxDlgTest, public testing::WithParamInterface<TrayAttemptCase> {};
-
-TEST_P(TrayAttempts, RetryEveryTenthOfASecondUpToFortyTimes) {
-    tray.refusals = GetParam().refusals;
-    Store("Close To Tray Icon", 0);
-    Run([&](CNumivoxDlg& dialog, FakeDialogHost&) {
-        EXPECT_EQ(dialog.AddTrayIcon(), GetParam().added);
-        EXPECT_EQ(tray.addAttempts, GetParam().attempts);
-        EXPECT_EQ(sleeper.sleeps, std::vector<unsigned>(static_cast<std::size_t>(GetParam().attempts), 100));
-        EXPECT_EQ(tray.icon, 673u);
-        EXPECT_EQ(tray.tip, "Numivox (Press left mouse button)");
-        EXPECT_EQ(dialog.m_nid.id, 632u);
-    });
-}
-
-INSTANTIATE_TEST_SUITE_P(Shell, TrayAttempts,
-                         testing::Values(TrayAttemptCase{0, true, 1}, TrayAttemptCase{3, true, 4},
-                                         TrayAttemptCase{39, true, 40}, TrayAttemptCase{40, false, 40}));
-
-TEST_F(NumivoxDlgTest, FirstShowAddsTheTrayIconWhenThePreferenceIsOn) {
-    Run([&](CNumivoxDlg& dialog, FakeDialogHost& host) {
-        EXPECT_TRUE(host.visible);
-        EXPECT_FALSE(dialog.m_bFirstShowPending);
-        EXPECT_TRUE(tray.shown);
-        host.ShowWindow(SW_HIDE);
-        host.ShowWindow(SW_SHOWNORMAL);
-        EXPECT_EQ(tray.addAttempts, 1);
-    });
-}
-
-TEST_F(NumivoxDlgTest, FirstShowAddsNoTrayIconWhenThePreferenceIsOff) {
-    Store("Close To Tray Icon", 0);
-    Run([&](CNumivoxDlg& dialog, FakeDialogHost& host) {
-        EXPECT_TRUE(host.visible);
-        EXPECT_EQ(dialog.m_bCloseToTray, 0);
-        EXPECT_EQ(tray.addAttempts, 0);
-    });
-}
-
-TEST_F(NumivoxDlgTest, InstallRunShowsTheWindowInFront) {
-    g_bInstallRun = true;
-    Store("Close To Tray Icon", 0);
-    Run([](CNumivoxDlg& dialog, FakeDialogHost& host) {
-        EXPECT_EQ(host.shows, std::vector<int>{SW_SHOWNORMAL});
-        EXPECT_EQ(host.foregroundRequests, 1);
-        EXPECT_TRUE(dialog.m_bShown);
-        EXPECT_TRUE(dialog.m_bShowTrayHelp);
-    });
-}
-
 class ReadLimit : public NumivoxDlgTest, public testing::WithParamInterface<std::size_t> {};
 
 // Reading the fields fails past 8192 characters, with the limit message, and leaves the answer unread.
@@ -252,16 +194,6 @@ TEST_F(NumivoxDlgTest, EscapeLeavesTheWindowOpen) {
     Run([](CNumivoxDlg& dialog, FakeDialogHost& host) {
         dialog.OnCommand(IDCANCEL, BN_CLICKED);
         EXPECT_FALSE(host.ended);
-    });
-}
-
-TEST_F(NumivoxDlgTest, ClosingTheWindowRemovesTheTrayIconAndEndsTheDialog) {
-    Run([&](CNumivoxDlg& dialog, FakeDialogHost& host) {
-        EXPECT_TRUE(tray.shown);
-        dialog.OnClose();
-        EXPECT_FALSE(tray.shown);
-        EXPECT_TRUE(host.ended);
-        EXPECT_EQ(host.result, IDCANCEL);
     });
 }
 

@@ -64,6 +64,7 @@ public:
         }
         visible = showCommand != SW_HIDE;
     }
+    bool IsWindowVisible() const override { return visible; }
     void SetForegroundWindow() override { ++foregroundRequests; }
     Rect GetNormalRect() const override { return normalRect; }
     void SetNormalRect(const Rect& rect) override {
@@ -81,6 +82,7 @@ public:
     }
     void SetTopmost(bool isTopmost) override { topmost = isTopmost; }
     void SetIcon(unsigned iconId) override { icon = iconId; }
+    void TrackPopupMenu(unsigned menuId) override { popupMenus.push_back(menuId); }
     void SetTimer(unsigned id, unsigned elapseMs) override { timers[id] = elapseMs; }
     void KillTimer(unsigned id) override { timers.erase(id); }
 
@@ -104,6 +106,7 @@ public:
     int centrings = 0;
     std::optional<bool> topmost;
     unsigned icon = 0;
+    std::vector<unsigned> popupMenus;
     std::map<unsigned, unsigned> timers;
     std::string clipboard;  // shared by the edits
     std::vector<std::unique_ptr<FakeHtmlView>> htmlViews;

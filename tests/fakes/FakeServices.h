@@ -1,14 +1,17 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/IDisplay.h"
 #include "platform/IInstanceLock.h"
 #include "platform/IProcess.h"
-#include "platform/ISleeper.h"
+#include "platform/IShell.h"
 #include "platform/ITrayIcon.h"
+#include "platform/IWindowFinder.h"
 
 class FakeDisplay : public IDisplay {
 public:
@@ -21,21 +24,33 @@ public:
     std::vector<Rect> workAreas{{0, 0, 1920, 1080}};
 };
 
-// A tray that refuses the first `refusals` attempts to add the icon, then shows it.
+// A notification area that refuses the first `refusals` attempts to add the icon, then shows it; without one
+// (available false) every attempt fails.
 class FakeTrayIcon : public ITrayIcon {
 public:
+    void SetEvents(ITrayEvents* trayEvents) override { events = trayEvents; }
+    bool IsAvailable() const override { return available; }
     bool Add(unsigned iconId, const std::string& tip) override {
         ++addAttempts;
         icon = iconId;
         this->tip = tip;
-        shown = addAttempts > refusals;
+        shown = available && addAttempts > refusals;
         return shown;
     }
     void Remove() override {
         ++removals;
         shown = false;
     }
+    bool IsShown() const override { return shown; }
 
+    // The notification area goes away, taking the icon with it.
+    void Vanish() {
+        available = false;
+        shown = false;
+    }
+
+    ITrayEvents* events = nullptr;
+    bool available = true;
     int refusals = 0;
     int addAttempts = 0;
     int removals = 0;
@@ -44,11 +59,28 @@ public:
     std::string tip;
 };
 
-class FakeSleeper : public ISleeper {
+class FakeShell : public IShell {
 public:
-    void Sleep(unsigned milliseconds) override { sleeps.push_back(milliseconds); }
+    bool OpenUrl(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
 
-    std::vector<unsigned> sleeps;
+    std::vector<std::string> opened;
+};
+
+// Windows by title, each with its show state.
+class FakeWindowFinder : public IWindowFinder {
+public:
+    std::optional<int> FindWindowShowState(const std::string& title) override {
+        ++searches;
+        const auto found = windows.find(title);
+        if (found == windows.end()) return std::nullopt;
+        return found->second;
+    }
+
+    std::map<std::string, int> windows;
+    int searches = 0;
 };
 
 class FakeInstanceLock : public IInstanceLock {

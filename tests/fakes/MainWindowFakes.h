@@ -12,14 +12,26 @@
 // Everything around the main window but its window system, as fakes the test can inspect.
 struct MainWindowFakes {
     MainDialogServices Services(QuestionEvaluator evaluate = Evaluate) {
-        return {profile, display, tray, sleeper, clock, players, std::move(evaluate)};
+        MainDialogServices services{profile, display, tray,    shell,
+                                    windows, clock,   players, std::move(evaluate)};
+        services.checkForNewVersion = [this] {
+            ++versionChecks;
+            return newerVersionWanted;
+        };
+        services.showTrayNote = [this] { ++trayNotes; };
+        return services;
     }
 
     FakeProfile profile;
     FakeDisplay display;
     FakeTrayIcon tray;
-    FakeSleeper sleeper;
+    FakeShell shell;
+    FakeWindowFinder windows;
     FakeClock clock;
     FakeSoundPlayerFactory players;
     FakeMessageBox box;
+    // The version check finds a newer version that the user wants.
+    bool newerVersionWanted = false;
+    int versionChecks = 0;
+    int trayNotes = 0;
 };

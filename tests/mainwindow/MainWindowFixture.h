@@ -52,7 +52,11 @@ private:
 // The main dialog on real Qt windows with fake services; its evaluations are counted.
 class MainWindowTest : public testing::Test, protected MainWindowFakes {
 protected:
-    MainWindowTest() : dialogs(display) { g_bInstallRun = false; }
+    // Without a notification area the window shows at once and closing it ends the dialog.
+    MainWindowTest() : dialogs(display) {
+        g_bInstallRun = false;
+        tray.available = false;
+    }
 
     // Runs the main dialog; act runs inside its loop once the window is shown, and closing ends it.
     void Run(const std::function<void(CNumivoxDlg&, QtDialogHost&)>& act) {

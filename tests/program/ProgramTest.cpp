@@ -115,6 +115,95 @@ protected:
             .WriteProfileString(HISTORY_SECTION, HistoryEntryKey(slot), question);
     }
 
+    std::optional<Window> WaitForShownWindow(const std::string& name) {
+        std::optional<Window> found;
+        WaitUntil([&] { return (found = m_x.ShownWindowNamed(name)).has_value(); }, kPatience);
+        return found;
+    }
+    bool WaitUntilNotMapped(const std::string& name) {
+        return WaitUntil([&] { return !m_x.MappedWindowNamed(name); }, kPatience);
+    }
+
+    // trayer as the desktop's notification area: a panel at the top right of the screen.
+    std::unique_ptr<Process> StartTray() {
+        auto tray = std::make_unique<Process>(
+            std::vector<std::string>{"/usr/bin/trayer", "--edge", "top", "--align", "right", "--widthtype",
+                                     "pixel", "--width", "200", "--height", "32"},
+            Environment());
+        EXPECT_TRUE(WaitForWindow("panel"));
+        return tray;
+    }
+    // The program's icon: a small window of the program inside the tray's current panel.
+    std::optional<Window> TrayIcon() {
+        const std::vector<Window> windows = m_x.Windows();
+        const std::optional<Window> panel = m_x.MappedWindowNamed("panel");
+        if (!panel) return std::nullopt;
+        std::map<xcb_window_t, xcb_window_t> parents;
+        for (const Window& window : windows) parents[window.id] = window.parent;
+        const auto inPanel = [&](xcb_window_t id) {
+            for (; id != 0; id = parents[id])
+                if (id == panel->id) return true;
+            return false;
+        };
+        for (const Window& window : windows)
+            if (window.mapped && window.className == "numivox" && window.width <= 32 && window.height <= 32 &&
+                inPanel(window.id))
+                return window;
+        return std::nullopt;
+    }
+    std::optional<Window> TrayMenu() {
+        for (const Window& window : m_x.Windows())
+            if (window.mapped && window.className == "numivox" && window.name != "Numivox" &&
+                !window.tooltip && window.width > 32)
+                return window;
+        return std::nullopt;
+    }
+    std::optional<Window> WaitForTrayIcon() {
+        std::optional<Window> icon;
+        WaitUntil([&] { return (icon = TrayIcon()).has_value(); }, kPatience);
+        return icon;
+    }
+    // The program started with a default profile beside a tray.
+    struct TrayRun {
+        std::unique_ptr<Process> tray;
+        std::unique_ptr<Process> program;
+        std::optional<Window> icon;
+    };
+    TrayRun StartInTheTray() {
+        TrayRun run{StartTray(), Start(), std::nullopt};
+        run.icon = WaitForTrayIcon();
+        return run;
+    }
+    // A left click on the icon; the window that it opens.
+    std::optional<Window> OpenFromTheTray(const Window& icon) {
+        Click(icon, 1);
+        return WaitForShownWindow("Numivox");
+    }
+    // Clicks the middle of the window with a mouse button: 1 left, 3 right.
+    void Click(const Window& window, int button) {
+        Xdotool({"mousemove", "--window", std::to_string(window.id), std::to_string(window.width / 2),
+                 std::to_string(window.height / 2), "click", std::to_string(button)});
+    }
+    // A right click on the icon; a click that comes while an earlier menu is still closing may be lost.
+    bool OpenTrayMenu(const Window& icon) {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            Click(icon, 3);
+            if (WaitUntil([&] { return TrayMenu().has_value(); }, 3s)) return true;
+        }
+        return false;
+    }
+    // Opens the tray menu and chooses its item at that position (separators left out), by the keyboard.
+    void ChooseFromTrayMenu(const Window& icon, int item) {
+        ASSERT_TRUE(OpenTrayMenu(icon));
+        std::vector<std::string> keys{"key", "--delay", "100"};
+        for (int i = 0; i < item; ++i) keys.push_back("Down");
+        keys.push_back("Return");
+        Xdotool(keys);
+    }
+    std::string Stored(const std::string& section, const std::string& key) const {
+        return IniProfile(m_folder / "config" / "numivox.INI").GetProfileString(section, key);
+    }
+
     // Clicks the middle of a control of a window, which is laid out at 96 dpi from its template with the
     // dialog font's base units of 11 x 22.
     void ClickControl(const Window& window, int id, int templateId = IDD_NUMIVOX_DIALOG) {
@@ -183,19 +272,31 @@ private:
     XConnection m_x;
 };
 
-TEST_F(ProgramTest, WithoutTheTrayTheWindowAppearsAtItsSizeAndClosingItEndsTheProgram) {
-    StorePreference("Close To Tray Icon", 0);
+// Without a notification area the program shows and closes as an ordinary window, whatever the preference.
+class WithoutATray : public ProgramTest, public testing::WithParamInterface<std::optional<int>> {};
+
+TEST_P(WithoutATray, TheWindowShowsAtItsSizeAndStaysAndClosingItEndsTheProgram) {
+    if (GetParam()) StorePreference("Close To Tray Icon", *GetParam());
     auto program = Start();
 
-    const auto window = WaitForWindow("Numivox");
+    const auto window = WaitForShownWindow("Numivox");
     ASSERT_TRUE(window);
     EXPECT_EQ(window->width, 704);
     EXPECT_EQ(window->height, 135);
-    Screenshot("numivox-window.png");
+    // Past the first tick of the visibility timer, which hides a window that lives in the tray.
+    std::this_thread::sleep_for(2s);
+    EXPECT_TRUE(X().ShownWindowNamed("Numivox"));
+    Screenshot(GetParam() ? "numivox-window.png" : "numivox-window-no-tray.png");
 
     X().RequestClose(window->id);
     ASSERT_TRUE(EndsWithExitCodeZero(*program));
 }
+
+INSTANTIATE_TEST_SUITE_P(Preference, WithoutATray,
+                         testing::Values(std::optional<int>{}, std::optional<int>{0}),
+                         [](const testing::TestParamInfo<std::optional<int>>& info) {
+                             return info.param ? "TrayPreferenceOff" : "DefaultProfile";
+                         });
 
 TEST_F(ProgramTest, KeysThenEnterAnswerAndRecordTheQuestion) {
     StorePreference("Close To Tray Icon", 0);
@@ -283,26 +384,11 @@ TEST_F(ProgramTest, StartupWithoutTheTrayEndsAtOnceWritingNothing) {
 }
 
 TEST_F(ProgramTest, WithATrayTheIconAppearsWithItsTip) {
-    Process trayer({"/usr/bin/trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel", "--width",
-                    "200", "--height", "32"},
-                   Environment());
-    ASSERT_TRUE(WaitForWindow("panel"));
-    auto program = Start();
-
-    // The icon is a window of the program embedded in the tray's panel.
-    std::optional<Window> icon;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            for (const Window& window : X().Windows())
-                if (window.mapped && window.className == "numivox" && window.width <= 32 &&
-                    window.height <= 32)
-                    icon = window;
-            return icon.has_value();
-        },
-        kPatience));
+    const TrayRun run = StartInTheTray();
+    ASSERT_TRUE(run.icon);
 
     // The tip shows once the pointer rests on the icon.
-    X().PointAt(*icon);
+    X().PointAt(*run.icon);
     std::optional<Window> tip;
     ASSERT_TRUE(WaitUntil(
         [&] {
@@ -387,6 +473,87 @@ TEST_F(ProgramTest, TheShippedWelcomePageOpens) {
     PressKey(*help, "Escape");
     X().RequestClose(window->id);
     ASSERT_TRUE(EndsWithExitCodeZero(*program));
+}
+
+TEST_F(ProgramTest, InTheTrayOnlyTheIconShowsUntilALeftClickOpensTheWindow) {
+    const TrayRun run = StartInTheTray();
+    ASSERT_TRUE(run.icon);
+    const auto until = Clock::now() + 2500ms;
+    while (Clock::now() < until) {
+        ASSERT_FALSE(X().ShownWindowNamed("Numivox"));
+        std::this_thread::sleep_for(100ms);
+    }
+    Screenshot("numivox-tray-start.png");
+
+    ASSERT_TRUE(OpenFromTheTray(*run.icon));
+    // The version check has run and found nothing at the default update host, which does not exist.
+    EXPECT_EQ(Stored("WebCheck", "Status"), "2");
+    Screenshot("numivox-opened-from-tray.png");
+}
+
+TEST_F(ProgramTest, ClosingInTheTrayHidesTheWindowAndSavesItsPosition) {
+    const TrayRun run = StartInTheTray();
+    ASSERT_TRUE(run.icon);
+    const auto window = OpenFromTheTray(*run.icon);
+    ASSERT_TRUE(window);
+
+    X().RequestClose(window->id);
+    ASSERT_TRUE(WaitUntilNotMapped("Numivox"));
+    EXPECT_EQ(Stored("Window Position", "X"), std::to_string(window->x));
+    EXPECT_EQ(Stored("Window Position", "Y"), std::to_string(window->y));
+    // It stays hidden while the icon is there to bring it back.
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_FALSE(X().MappedWindowNamed("Numivox"));
+    EXPECT_TRUE(run.program->Running());
+    EXPECT_TRUE(TrayIcon());
+}
+
+TEST_F(ProgramTest, TrayMenuOpensTheWindowAndShutsTheProgramDown) {
+    const TrayRun run = StartInTheTray();
+    ASSERT_TRUE(run.icon);
+
+    ASSERT_TRUE(OpenTrayMenu(*run.icon));
+    Screenshot("numivox-tray-menu.png");
+    Xdotool({"key", "Escape"});
+    ASSERT_TRUE(WaitUntil([&] { return !TrayMenu(); }, kPatience));
+
+    ChooseFromTrayMenu(*run.icon, 2);  // "Open Numivox"
+    ASSERT_TRUE(WaitForShownWindow("Numivox"));
+    EXPECT_EQ(Stored("WebCheck", "Status"), "");  // opening from the menu checks nothing
+
+    ChooseFromTrayMenu(*run.icon, 3);  // "Shutdown Numivox"
+    const auto box = WaitForWindow("Confirmation Required");
+    ASSERT_TRUE(box);
+    Screenshot("numivox-shutdown-question.png");
+    PressKey(*box, "Return");  // Yes
+    ASSERT_TRUE(EndsWithExitCodeZero(*run.program));
+    EXPECT_FALSE(TrayIcon());
+}
+
+TEST_F(ProgramTest, RestartedTrayGetsTheIconBack) {
+    TrayRun run = StartInTheTray();
+    ASSERT_TRUE(run.icon);
+
+    run.tray->Kill();
+    ASSERT_TRUE(WaitUntilNotMapped("panel"));
+    run.tray = StartTray();
+    ASSERT_TRUE(WaitForTrayIcon());
+    Screenshot("numivox-tray-restarted.png");
+    EXPECT_TRUE(run.program->Running());
+}
+
+TEST_F(ProgramTest, TaskManagerWindowHidesTheOpenWindow) {
+    const TrayRun run = StartInTheTray();
+    ASSERT_TRUE(run.icon);
+    ASSERT_TRUE(OpenFromTheTray(*run.icon));
+
+    Process taskManager({TITLED_WINDOW_PROGRAM, "Windows Task Manager"}, Environment());
+    ASSERT_TRUE(WaitForWindow("Windows Task Manager"));
+    EXPECT_TRUE(WaitUntilNotMapped("Numivox"));
+    Screenshot("numivox-hidden-for-task-manager.png");
+
+    // The icon brings it back.
+    EXPECT_TRUE(OpenFromTheTray(*run.icon));
 }
 
 }  // namespace

@@ -153,6 +153,8 @@ struct Window {
     int x = 0, y = 0, width = 0, height = 0;  // relative to the parent
     bool mapped = false;
     bool tooltip = false;
+    // Asks to be shown as an icon (WM_HINTS), which a window manager would honour; this server has none.
+    bool iconic = false;
 };
 
 // A connection to an X server that lists its windows.
@@ -175,6 +177,12 @@ public:
     std::optional<Window> MappedWindowNamed(const std::string& name) {
         for (const Window& window : Windows())
             if (window.mapped && window.name == name) return window;
+        return std::nullopt;
+    }
+    // Mapped and not asking to be an icon: what the user would see as an open window.
+    std::optional<Window> ShownWindowNamed(const std::string& name) {
+        for (const Window& window : Windows())
+            if (window.mapped && !window.iconic && window.name == name) return window;
         return std::nullopt;
     }
 
@@ -268,6 +276,14 @@ private:
         free(reply);
         return atom;
     }
+    bool AsksForIconicState(xcb_window_t id) {
+        constexpr uint32_t kStateHint = 1 << 1, kIconicState = 3;
+        const std::string hints = Property(id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS);
+        uint32_t fields[3] = {};
+        if (hints.size() < sizeof fields) return false;
+        std::memcpy(fields, hints.data(), sizeof fields);
+        return (fields[0] & kStateHint) && fields[2] == kIconicState;
+    }
     void Collect(xcb_window_t parent, std::vector<Window>& windows) {
         auto* tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, parent), nullptr);
         if (!tree) return;
@@ -299,10 +315,13 @@ private:
         }
         if (auto* geometry =
                 xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, id), nullptr)) {
-            window = {window.id,   window.parent,   window.name,      window.className, geometry->x,
-                      geometry->y, geometry->width, geometry->height, window.mapped,    window.tooltip};
+            window.x = geometry->x;
+            window.y = geometry->y;
+            window.width = geometry->width;
+            window.height = geometry->height;
             free(geometry);
         }
+        window.iconic = AsksForIconicState(id);
         return window;
     }
 

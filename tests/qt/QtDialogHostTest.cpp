@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "platform/qt/QtDialogHost.h"
@@ -177,6 +179,56 @@ TEST_F(QtDialogHostTest, KilledTimerStopsTicking) {
     host.RunModal(events);
     EXPECT_EQ(events.ticks, 1);
 }
+
+// The menu's items as its pop-up shows them, a separator as "-".
+std::vector<std::string> MenuItems(const QMenu& menu) {
+    std::vector<std::string> items;
+    for (const QAction* action : menu.actions())
+        items.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+    return items;
+}
+
+// The menu commands among the commands; the focus moving to the pop-up and back sends others.
+std::vector<RecordingEvents::Command> MenuCommands(const std::vector<RecordingEvents::Command>& commands) {
+    std::vector<RecordingEvents::Command> menuCommands;
+    for (const RecordingEvents::Command& command : commands)
+        if (command.id >= static_cast<int>(ID_TRAY_HELP)) menuCommands.push_back(command);
+    return menuCommands;
+}
+
+struct PopupCase {
+    const char* chosen;  // nullptr: the menu is left without a choice
+    std::vector<RecordingEvents::Command> commands;
+};
+
+void PrintTo(const PopupCase& row, std::ostream* out) { *out << (row.chosen ? row.chosen : "no choice"); }
+
+class PopupMenu : public QtDialogHostTest, public testing::WithParamInterface<PopupCase> {};
+
+TEST_P(PopupMenu, ShowsTheTrayMenuAndSendsTheChosenCommandAfterItCloses) {
+    std::vector<std::string> items;
+    RunWhileShown([&] {
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            items = MenuItems(*menu);
+            for (QAction* action : menu->actions())
+                if (GetParam().chosen && action->text() == GetParam().chosen)
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            if (menu->isVisible()) menu->close();
+        });
+        host.TrackPopupMenu(IDR_TRAY_MENU);
+        EXPECT_TRUE(MenuCommands(events.commands).empty());
+        QCoreApplication::processEvents();
+    });
+    EXPECT_EQ(items, (std::vector<std::string>{"Help...", "-", "Open Numivox", "Shutdown Numivox", "-",
+                                               "Exit this Menu"}));
+    EXPECT_EQ(MenuCommands(events.commands), GetParam().commands);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, PopupMenu,
+                         testing::Values(PopupCase{"Open Numivox", {{ID_TRAY_OPEN, 0}}},
+                                         PopupCase{"Help...", {{ID_TRAY_HELP, 0}}}, PopupCase{nullptr, {}}));
 
 }  // namespace
 
