@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what running needs, builds the program alone (Release, in build-release/) and starts it with its
-# window shown; arguments go to the program. The same build folder makes the Debian package (see README).
+# Installs what running needs, builds the program alone (Release, in build-release/) and starts it (with a
+# notification area, only its tray icon shows until clicked); arguments go to the program. The same build
+# folder makes the Debian package (see README).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
