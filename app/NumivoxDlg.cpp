@@ -22,8 +22,6 @@ constexpr int kShortWindowHeight = 118;
 // Both coordinates at this value mean that no position is stored.
 constexpr int kNoPosition = -999;
 
-constexpr Colour kMaskColour{212, 208, 200};
-
 struct KeySetup {
     CRolloverButton CNumivoxDlg::*button;
     int control;
@@ -155,7 +153,7 @@ bool CNumivoxDlg::OnInitDialog() {
     g_scaleY = factors.y;
     Host().SetIcon(m_hIcon);
     for (const KeySetup& key : kKeys)
-        (this->*key.button).LoadBitmaps(key.bitmap, key.frame.cx, key.frame.cy, kMaskColour);
+        (this->*key.button).LoadBitmaps(key.bitmap, key.frame.cx, key.frame.cy, kBitmapMaskColour);
     for (const KeySetup& key : kKeys) (this->*key.button).SetToolTip(key.tooltip, true);
     StretchKeyStrip();
     MoveOnePixelRight(IDC_HISTORY);

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr char kSection[] = "Preferences";
-constexpr Colour kMaskColour{212, 208, 200};
 
 // The input keeps what a plain number is made of; no sign and no exponent.
 constexpr auto kIsNumberCharacter = [](char c) { return (c >= '0' && c <= '9') || c == '.'; };
@@ -50,8 +49,8 @@ void CPreferencesDlg::DoDataExchange(DataExchange& exchange) {
 
 bool CPreferencesDlg::OnInitDialog() {
     DialogController::OnInitDialog();
-    m_btnSpeakResult.LoadBitmaps(IDB_SPEAK_ANSWER, 50, 30, kMaskColour);
-    m_btnOK.LoadBitmaps(IDB_OK, 86, 56, kMaskColour);
+    m_btnSpeakResult.LoadBitmaps(IDB_SPEAK_ANSWER, 50, 30, kBitmapMaskColour);
+    m_btnOK.LoadBitmaps(IDB_OK, 86, 56, kBitmapMaskColour);
     LoadFromProfile();
     // The stored input is shown as stored: only the user's changes are filtered.
     Convert();
