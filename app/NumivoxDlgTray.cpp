@@ -94,15 +94,17 @@ void CNumivoxDlg::OnTrayMenuShutdown() {
     if (Context().messageBox.MessageBox(kShutdownText, "Confirmation Required", MB_YESNO | MB_ICONQUESTION) ==
         IDNO)
         return;
-    RemoveTrayIcon();
-    OnClose();
-    EndDialog(IDCANCEL);
+    Shutdown();
 }
 
 void CNumivoxDlg::ShutdownForUpdate() {
-    RemoveTrayIcon();
     // The user has just taken the newer version: closing must not check and ask again.
     m_bVersionChecked = true;
+    Shutdown();
+}
+
+void CNumivoxDlg::Shutdown() {
+    RemoveTrayIcon();
     OnClose();
     EndDialog(IDCANCEL);
 }
