@@ -162,8 +162,7 @@ bool CNumivoxDlg::OnInitDialog() {
     ApplyPreferences();
     Host().SetTimer(TIMER_VISIBILITY, 1000);
     if (g_bInstallRun) {
-        m_bShown = true;
-        Host().ShowWindow(SW_SHOWNORMAL);
+        ShowNormally();
         Host().SetForegroundWindow();
         m_bShowTrayHelp = true;
     }

@@ -64,10 +64,9 @@ void CNumivoxDlg::OnTrayNotify(unsigned mouseMessage) {
                 OpenInShell(m_services.shell, DownloadPageUrl());
                 return;
             }
-            Host().ShowWindow(SW_SHOWNORMAL);
+            ShowNormally();
             m_bHiddenForTaskManager = false;
             Host().SetForegroundWindow();
-            m_bShown = true;
             break;
         case WM_RBUTTONDOWN:
         case WM_RBUTTONDBLCLK:
@@ -85,10 +84,7 @@ bool CNumivoxDlg::RunVersionCheck() {
     return false;
 }
 
-void CNumivoxDlg::OnTrayMenuOpen() {
-    m_bShown = true;
-    Host().ShowWindow(SW_SHOWNORMAL);
-}
+void CNumivoxDlg::OnTrayMenuOpen() { ShowNormally(); }
 
 void CNumivoxDlg::OnTrayMenuShutdown() {
     if (Context().messageBox.MessageBox(kShutdownText, "Confirmation Required", MB_YESNO | MB_ICONQUESTION) ==
@@ -167,8 +163,7 @@ void CNumivoxDlg::ShowFirstTimeOnly() {
         Host().ShowWindow(SW_HIDE);
         return;
     }
-    Host().ShowWindow(SW_SHOWNORMAL);
-    m_bShown = true;
+    ShowNormally();
 }
 
 // Task Manager hides the window once, and only while the tray icon can bring it back.
@@ -185,6 +180,10 @@ void CNumivoxDlg::HideForTaskManager() {
 // took the icon.
 void CNumivoxDlg::ShowWhenOutOfReach() {
     if (Host().IsWindowVisible() || m_trayAttemptsLeft > 0 || m_services.tray.IsShown()) return;
+    ShowNormally();
+}
+
+void CNumivoxDlg::ShowNormally() {
     Host().ShowWindow(SW_SHOWNORMAL);
     m_bShown = true;
 }
