@@ -7,6 +7,7 @@
 #include "app/DataExchange.h"
 #include "app/NotificationRoute.h"
 #include "app/NumivoxApp.h"
+#include "app/Preferences.h"
 #include "app/ScaleFactors.h"
 #include "app/ScreenPlacement.h"
 
@@ -215,7 +216,7 @@ int CNumivoxDlg::FitHeightToKeypadRow(int height, bool showButtons) {
 
 void CNumivoxDlg::ApplyPreferences() {
     IProfile& profile = m_services.profile;
-    const bool showButtons = profile.GetProfileInt("Preferences", "Show Calculator Buttons", 1) == 1;
+    const bool showButtons = ReadPreference(profile, kShowCalculatorButtons) == 1;
     const int width = static_cast<int>(kWindowWidth * g_scaleX);
     const int height = FitHeightToKeypadRow(
         static_cast<int>((showButtons ? kWindowHeight : kShortWindowHeight) * g_scaleY), showButtons);
@@ -223,14 +224,14 @@ void CNumivoxDlg::ApplyPreferences() {
     Host().SetNormalRect(KeepOnScreen(window, m_services.display.WorkAreas()));
 
     const int oldCloseToTray = m_bCloseToTray;
-    m_bSpeakOnInput = profile.GetProfileInt("Preferences", "Speak On Input", 0);
-    m_bCloseToTray = profile.GetProfileInt("Preferences", "Close To Tray Icon", 1);
+    m_bSpeakOnInput = ReadPreference(profile, kSpeakOnInput);
+    m_bCloseToTray = ReadPreference(profile, kCloseToTrayIcon);
     if (m_bCloseToTray != 0 && oldCloseToTray == 0)
         AddTrayIcon();
     else if (m_bCloseToTray == 0 && oldCloseToTray != 0)
         RemoveTrayIcon();
 
-    Host().SetTopmost(profile.GetProfileInt("Preferences", "Always On Top", 1) == 1);
+    Host().SetTopmost(ReadPreference(profile, kAlwaysOnTop) == 1);
 }
 
 void CNumivoxDlg::OnCommand(int id, unsigned notification) {

@@ -1,6 +1,7 @@
 // The main window's tray icon, its visibility and its closing.
 #include "app/NumivoxApp.h"
 #include "app/NumivoxDlg.h"
+#include "app/Preferences.h"
 #include "update/CheckForNewVersion.h"
 #include "update/UpdateUrls.h"
 
@@ -111,7 +112,7 @@ bool CNumivoxDlg::LivesInTray() const { return m_bCloseToTray != 0 && m_services
 void CNumivoxDlg::OnWindowPosChanging(WindowPosChange& change) {
     if (!change.showWindow || !m_bFirstShowPending) return;
     m_bFirstShowPending = false;
-    m_bCloseToTray = m_services.profile.GetProfileInt("Preferences", "Close To Tray Icon", 1);
+    m_bCloseToTray = ReadPreference(m_services.profile, kCloseToTrayIcon);
     if (!LivesInTray()) return;
     change.showWindow = false;
     Host().ShowWindow(SW_SHOWMINIMIZED);
