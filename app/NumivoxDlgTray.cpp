@@ -133,8 +133,9 @@ void CNumivoxDlg::OnClose() {
     }
     if (!g_bInstallRun && !m_bVersionChecked && !LivesInTray() && RunVersionCheck())
         OpenInShell(m_services.shell, DownloadPageUrl());
-    m_services.profile.WriteProfileInt("Window Position", "X", m_nWindowX);
-    m_services.profile.WriteProfileInt("Window Position", "Y", m_nWindowY);
+    // Both coordinates in one durable replacement of the profile, not one each: every close writes them.
+    m_services.profile.WriteProfileStrings({{"Window Position", "X", std::to_string(m_nWindowX)},
+                                            {"Window Position", "Y", std::to_string(m_nWindowY)}});
     if (LivesInTray()) {
         Host().ShowWindow(SW_HIDE);
         return;
