@@ -26,11 +26,15 @@ std::vector<ProfileWrite> WritesToAppend(const std::vector<std::string>& slots, 
 std::string HistoryEntryKey(int slot) { return "Entry " + std::to_string(slot); }
 
 // The slots are read together: one reading of the profile, not one per slot.
-void AppendQuestionToHistory(IProfile& profile, const std::string& question) {
+std::vector<std::string> ReadHistorySlots(const IProfile& profile) {
     std::vector<std::string> keys;
     keys.reserve(MAX_HISTORY_ENTRIES);
     for (int slot = 0; slot < MAX_HISTORY_ENTRIES; ++slot) keys.push_back(HistoryEntryKey(slot));
-    const std::vector<std::string> slots = profile.GetProfileStrings(HISTORY_SECTION, keys);
+    return profile.GetProfileStrings(HISTORY_SECTION, keys);
+}
+
+void AppendQuestionToHistory(IProfile& profile, const std::string& question) {
+    const std::vector<std::string> slots = ReadHistorySlots(profile);
     if (std::find(slots.begin(), slots.end(), question) != slots.end()) return;  // already recorded
     profile.WriteProfileStrings(WritesToAppend(slots, question));
 }

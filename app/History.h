@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/IProfile.h"
 
@@ -11,6 +12,9 @@ inline constexpr char HISTORY_SECTION[] = "History Entries";
 
 // The key of a slot: "Entry 7", plain decimal without leading zeros.
 std::string HistoryEntryKey(int slot);
+
+// The texts of all MAX_HISTORY_ENTRIES slots, slot 0 first, from one reading of the profile.
+std::vector<std::string> ReadHistorySlots(const IProfile& profile);
 
 // Records a question answered with "=": nothing when a slot already holds exactly this text; otherwise it
 // goes into the lowest empty slot, or, with every slot full, the others move down one slot (the oldest

@@ -1,6 +1,7 @@
 #include "app/NumivoxApp.h"
 
 #include "app/NumivoxDlg.h"
+#include "app/Preferences.h"
 #include "dialogs/HelpMsg.h"
 #include "platform/AsciiCase.h"
 
@@ -38,7 +39,7 @@ bool CNumivoxApp::EndsBeforeStarting(const std::string& commandLine) {
         g_bInstallRun = true;
         return false;
     }
-    const int closeToTray = m_services.profile.GetProfileInt("Preferences", "Close To Tray Icon", 1);
+    const int closeToTray = ReadPreference(m_services.profile, kCloseToTrayIcon);
     return commandLine.starts_with("-startup") && closeToTray == 0;
 }
 

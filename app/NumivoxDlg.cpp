@@ -7,6 +7,7 @@
 #include "app/DataExchange.h"
 #include "app/NotificationRoute.h"
 #include "app/NumivoxApp.h"
+#include "app/Preferences.h"
 #include "app/ScaleFactors.h"
 #include "app/ScreenPlacement.h"
 
@@ -21,8 +22,6 @@ constexpr int kWindowHeight = 168;
 constexpr int kShortWindowHeight = 118;
 // Both coordinates at this value mean that no position is stored.
 constexpr int kNoPosition = -999;
-
-constexpr Colour kMaskColour{212, 208, 200};
 
 struct KeySetup {
     CRolloverButton CNumivoxDlg::*button;
@@ -155,7 +154,7 @@ bool CNumivoxDlg::OnInitDialog() {
     g_scaleY = factors.y;
     Host().SetIcon(m_hIcon);
     for (const KeySetup& key : kKeys)
-        (this->*key.button).LoadBitmaps(key.bitmap, key.frame.cx, key.frame.cy, kMaskColour);
+        (this->*key.button).LoadBitmaps(key.bitmap, key.frame.cx, key.frame.cy, kBitmapMaskColour);
     for (const KeySetup& key : kKeys) (this->*key.button).SetToolTip(key.tooltip, true);
     StretchKeyStrip();
     MoveOnePixelRight(IDC_HISTORY);
@@ -164,8 +163,7 @@ bool CNumivoxDlg::OnInitDialog() {
     ApplyPreferences();
     Host().SetTimer(TIMER_VISIBILITY, 1000);
     if (g_bInstallRun) {
-        m_bShown = true;
-        Host().ShowWindow(SW_SHOWNORMAL);
+        ShowNormally();
         Host().SetForegroundWindow();
         m_bShowTrayHelp = true;
     }
@@ -218,7 +216,7 @@ int CNumivoxDlg::FitHeightToKeypadRow(int height, bool showButtons) {
 
 void CNumivoxDlg::ApplyPreferences() {
     IProfile& profile = m_services.profile;
-    const bool showButtons = profile.GetProfileInt("Preferences", "Show Calculator Buttons", 1) == 1;
+    const bool showButtons = ReadPreference(profile, kShowCalculatorButtons) == 1;
     const int width = static_cast<int>(kWindowWidth * g_scaleX);
     const int height = FitHeightToKeypadRow(
         static_cast<int>((showButtons ? kWindowHeight : kShortWindowHeight) * g_scaleY), showButtons);
@@ -226,14 +224,14 @@ void CNumivoxDlg::ApplyPreferences() {
     Host().SetNormalRect(KeepOnScreen(window, m_services.display.WorkAreas()));
 
     const int oldCloseToTray = m_bCloseToTray;
-    m_bSpeakOnInput = profile.GetProfileInt("Preferences", "Speak On Input", 0);
-    m_bCloseToTray = profile.GetProfileInt("Preferences", "Close To Tray Icon", 1);
+    m_bSpeakOnInput = ReadPreference(profile, kSpeakOnInput);
+    m_bCloseToTray = ReadPreference(profile, kCloseToTrayIcon);
     if (m_bCloseToTray != 0 && oldCloseToTray == 0)
         AddTrayIcon();
     else if (m_bCloseToTray == 0 && oldCloseToTray != 0)
         RemoveTrayIcon();
 
-    Host().SetTopmost(profile.GetProfileInt("Preferences", "Always On Top", 1) == 1);
+    Host().SetTopmost(ReadPreference(profile, kAlwaysOnTop) == 1);
 }
 
 void CNumivoxDlg::OnCommand(int id, unsigned notification) {

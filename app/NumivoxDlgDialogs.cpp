@@ -12,10 +12,7 @@ void CNumivoxDlg::OnClickedHistory() {
     CHistoryDlg history(Context(), m_services.profile);
     history.DoModal();
     if (!history.m_strSelected.empty()) {
-        m_strQuestion.clear();
-        m_strAnswer = "0";
-        UpdateData(false);
-        m_editQuestion->SetFocus();
+        ClearFields();
         m_strQuestion = history.m_strSelected;
         UpdateData(false);
         ComputeAnswer(false);

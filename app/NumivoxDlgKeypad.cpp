@@ -42,13 +42,17 @@ void CNumivoxDlg::OnDoubleClickedDigit9() { OnClickedDigit9(); }
 void CNumivoxDlg::OnDoubleClickedOpenBracket() { OnClickedOpenBracket(); }
 void CNumivoxDlg::OnDoubleClickedCloseBracket() { OnClickedCloseBracket(); }
 
-// Clearing writes the fields directly: nothing is computed.
 void CNumivoxDlg::OnClickedClear() {
+    ClearFields();
+    SpeakIfEnabled(SOUND_CLEAR);
+}
+
+// Clearing writes the fields directly: nothing is computed.
+void CNumivoxDlg::ClearFields() {
     m_strQuestion.clear();
     m_strAnswer = "0";
     UpdateData(false);
     m_editQuestion->SetFocus();
-    SpeakIfEnabled(SOUND_CLEAR);
 }
 
 void CNumivoxDlg::OnClickedCopyQuestion() {

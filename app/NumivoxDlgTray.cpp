@@ -1,6 +1,7 @@
 // The main window's tray icon, its visibility and its closing.
 #include "app/NumivoxApp.h"
 #include "app/NumivoxDlg.h"
+#include "app/Preferences.h"
 #include "update/CheckForNewVersion.h"
 #include "update/UpdateUrls.h"
 
@@ -64,10 +65,9 @@ void CNumivoxDlg::OnTrayNotify(unsigned mouseMessage) {
                 OpenInShell(m_services.shell, DownloadPageUrl());
                 return;
             }
-            Host().ShowWindow(SW_SHOWNORMAL);
+            ShowNormally();
             m_bHiddenForTaskManager = false;
             Host().SetForegroundWindow();
-            m_bShown = true;
             break;
         case WM_RBUTTONDOWN:
         case WM_RBUTTONDBLCLK:
@@ -85,24 +85,23 @@ bool CNumivoxDlg::RunVersionCheck() {
     return false;
 }
 
-void CNumivoxDlg::OnTrayMenuOpen() {
-    m_bShown = true;
-    Host().ShowWindow(SW_SHOWNORMAL);
-}
+void CNumivoxDlg::OnTrayMenuOpen() { ShowNormally(); }
 
 void CNumivoxDlg::OnTrayMenuShutdown() {
     if (Context().messageBox.MessageBox(kShutdownText, "Confirmation Required", MB_YESNO | MB_ICONQUESTION) ==
         IDNO)
         return;
-    RemoveTrayIcon();
-    OnClose();
-    EndDialog(IDCANCEL);
+    Shutdown();
 }
 
 void CNumivoxDlg::ShutdownForUpdate() {
-    RemoveTrayIcon();
     // The user has just taken the newer version: closing must not check and ask again.
     m_bVersionChecked = true;
+    Shutdown();
+}
+
+void CNumivoxDlg::Shutdown() {
+    RemoveTrayIcon();
     OnClose();
     EndDialog(IDCANCEL);
 }
@@ -113,7 +112,7 @@ bool CNumivoxDlg::LivesInTray() const { return m_bCloseToTray != 0 && m_services
 void CNumivoxDlg::OnWindowPosChanging(WindowPosChange& change) {
     if (!change.showWindow || !m_bFirstShowPending) return;
     m_bFirstShowPending = false;
-    m_bCloseToTray = m_services.profile.GetProfileInt("Preferences", "Close To Tray Icon", 1);
+    m_bCloseToTray = ReadPreference(m_services.profile, kCloseToTrayIcon);
     if (!LivesInTray()) return;
     change.showWindow = false;
     Host().ShowWindow(SW_SHOWMINIMIZED);
@@ -134,8 +133,9 @@ void CNumivoxDlg::OnClose() {
     }
     if (!g_bInstallRun && !m_bVersionChecked && !LivesInTray() && RunVersionCheck())
         OpenInShell(m_services.shell, DownloadPageUrl());
-    m_services.profile.WriteProfileInt("Window Position", "X", m_nWindowX);
-    m_services.profile.WriteProfileInt("Window Position", "Y", m_nWindowY);
+    // Both coordinates in one durable replacement of the profile, not one each: every close writes them.
+    m_services.profile.WriteProfileStrings({{"Window Position", "X", std::to_string(m_nWindowX)},
+                                            {"Window Position", "Y", std::to_string(m_nWindowY)}});
     if (LivesInTray()) {
         Host().ShowWindow(SW_HIDE);
         return;
@@ -165,8 +165,7 @@ void CNumivoxDlg::ShowFirstTimeOnly() {
         Host().ShowWindow(SW_HIDE);
         return;
     }
-    Host().ShowWindow(SW_SHOWNORMAL);
-    m_bShown = true;
+    ShowNormally();
 }
 
 // Task Manager hides the window once, and only while the tray icon can bring it back.
@@ -183,6 +182,10 @@ void CNumivoxDlg::HideForTaskManager() {
 // took the icon.
 void CNumivoxDlg::ShowWhenOutOfReach() {
     if (Host().IsWindowVisible() || m_trayAttemptsLeft > 0 || m_services.tray.IsShown()) return;
+    ShowNormally();
+}
+
+void CNumivoxDlg::ShowNormally() {
     Host().ShowWindow(SW_SHOWNORMAL);
     m_bShown = true;
 }

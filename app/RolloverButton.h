@@ -4,6 +4,9 @@
 
 #include "platform/IButton.h"
 
+// The colour that the buttons' bitmap strips paint where the button's face is to show through.
+inline constexpr Colour kBitmapMaskColour{212, 208, 200};
+
 // The owner-drawn push button of every window: a bitmap strip of three frames (normal, mouse over,
 // disabled) inside a 3-D push frame, the mouse-over frame while the pointer is over it, and a tooltip.
 // Every repaint is complete, so the focus rectangle is drawn exactly while the button has the focus.

@@ -23,7 +23,7 @@ void CHistoryDlg::DoDataExchange(DataExchange& exchange) {
 
 bool CHistoryDlg::OnInitDialog() {
     DialogController::OnInitDialog();
-    m_btnOK.LoadBitmaps(IDB_OK, 86, 56, Colour{212, 208, 200});
+    m_btnOK.LoadBitmaps(IDB_OK, 86, 56, kBitmapMaskColour);
     FillList();
     Host().CenterWindow();
     return true;
@@ -31,9 +31,7 @@ bool CHistoryDlg::OnInitDialog() {
 
 // Each entry goes to the top, so the highest slot ends first; empty slots leave no gap.
 void CHistoryDlg::FillList() {
-    std::vector<std::string> keys;
-    for (int slot = 0; slot < MAX_HISTORY_ENTRIES; ++slot) keys.push_back(HistoryEntryKey(slot));
-    const std::vector<std::string> values = m_profile.GetProfileStrings(HISTORY_SECTION, keys);
+    const std::vector<std::string> values = ReadHistorySlots(m_profile);
     std::size_t longest = 0;
     for (std::size_t slot = 0; slot < m_strEntries.size() && slot < values.size(); ++slot) {
         m_strEntries[slot] = values[slot];

@@ -6,13 +6,11 @@
 #include "app/DataExchange.h"
 #include "app/NotificationRoute.h"
 #include "app/NumivoxDlg.h"
+#include "app/Preferences.h"
 #include "dialogs/UnitConversions.h"
 #include "resources/ResourceIds.h"
 
 namespace {
-
-constexpr char kSection[] = "Preferences";
-constexpr Colour kMaskColour{212, 208, 200};
 
 // The input keeps what a plain number is made of; no sign and no exponent.
 constexpr auto kIsNumberCharacter = [](char c) { return (c >= '0' && c <= '9') || c == '.'; };
@@ -50,8 +48,8 @@ void CPreferencesDlg::DoDataExchange(DataExchange& exchange) {
 
 bool CPreferencesDlg::OnInitDialog() {
     DialogController::OnInitDialog();
-    m_btnSpeakResult.LoadBitmaps(IDB_SPEAK_ANSWER, 50, 30, kMaskColour);
-    m_btnOK.LoadBitmaps(IDB_OK, 86, 56, kMaskColour);
+    m_btnSpeakResult.LoadBitmaps(IDB_SPEAK_ANSWER, 50, 30, kBitmapMaskColour);
+    m_btnOK.LoadBitmaps(IDB_OK, 86, 56, kBitmapMaskColour);
     LoadFromProfile();
     // The stored input is shown as stored: only the user's changes are filtered.
     Convert();
@@ -61,12 +59,13 @@ bool CPreferencesDlg::OnInitDialog() {
 }
 
 void CPreferencesDlg::LoadFromProfile() {
-    m_bShowButtons = m_profile.GetProfileInt(kSection, "Show Calculator Buttons", 1);
-    m_bSpeakOnInput = m_profile.GetProfileInt(kSection, "Speak On Input", 0);
-    m_bAlwaysOnTop = m_profile.GetProfileInt(kSection, "Always On Top", 1);
-    m_bCloseToTray = m_profile.GetProfileInt(kSection, "Close To Tray Icon", 1);
-    if (m_comboConversion) m_comboConversion->SetCurSel(m_profile.GetProfileInt(kSection, "Convert Type", 0));
-    m_strInput = m_profile.GetProfileString(kSection, "Convert In", "1");
+    m_bShowButtons = ReadPreference(m_profile, kShowCalculatorButtons);
+    m_bSpeakOnInput = ReadPreference(m_profile, kSpeakOnInput);
+    m_bAlwaysOnTop = ReadPreference(m_profile, kAlwaysOnTop);
+    m_bCloseToTray = ReadPreference(m_profile, kCloseToTrayIcon);
+    if (m_comboConversion)
+        m_comboConversion->SetCurSel(m_profile.GetProfileInt(kPreferencesSection, "Convert Type", 0));
+    m_strInput = m_profile.GetProfileString(kPreferencesSection, "Convert In", "1");
 }
 
 void CPreferencesDlg::OnCommand(int id, unsigned notification) {
@@ -106,10 +105,10 @@ void CPreferencesDlg::OnClickedCloseToTray() { UpdateData(true); }
 
 void CPreferencesDlg::OnOK() {
     std::vector<ProfileWrite> writes = {
-        {kSection, "Show Calculator Buttons", std::to_string(m_bShowButtons)},
-        {kSection, "Speak On Input", std::to_string(m_bSpeakOnInput)},
-        {kSection, "Always On Top", std::to_string(m_bAlwaysOnTop)},
-        {kSection, "Close To Tray Icon", std::to_string(m_bCloseToTray)},
+        {kPreferencesSection, kShowCalculatorButtons.key, std::to_string(m_bShowButtons)},
+        {kPreferencesSection, kSpeakOnInput.key, std::to_string(m_bSpeakOnInput)},
+        {kPreferencesSection, kAlwaysOnTop.key, std::to_string(m_bAlwaysOnTop)},
+        {kPreferencesSection, kCloseToTrayIcon.key, std::to_string(m_bCloseToTray)},
     };
     for (ProfileWrite& write : ConversionState()) writes.push_back(std::move(write));
     m_profile.WriteProfileStrings(writes);
@@ -126,6 +125,6 @@ int CPreferencesDlg::SelectedConversion() const {
 }
 
 std::vector<ProfileWrite> CPreferencesDlg::ConversionState() const {
-    return {{kSection, "Convert Type", std::to_string(SelectedConversion())},
-            {kSection, "Convert In", m_strInput}};
+    return {{kPreferencesSection, "Convert Type", std::to_string(SelectedConversion())},
+            {kPreferencesSection, "Convert In", m_strInput}};
 }
