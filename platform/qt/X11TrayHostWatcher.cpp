@@ -7,12 +7,12 @@
 #include <string>
 
 #include "platform/linux/XcbAtoms.h"
+#include "platform/qt/QtX11Connection.h"
 
 X11TrayHostWatcher::X11TrayHostWatcher(std::function<void()> onTrayStarted)
     : m_onTrayStarted(std::move(onTrayStarted)) {
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11) return;
-    xcb_connection_t* connection = x11->connection();
+    xcb_connection_t* connection = QtX11Connection();
+    if (!connection) return;
     std::vector<std::string> names{"MANAGER"};
     const int screens = xcb_setup_roots_length(xcb_get_setup(connection));
     for (int screen = 0; screen < screens; ++screen)
