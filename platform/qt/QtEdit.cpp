@@ -40,10 +40,8 @@ void AddMenuItem(QMenu& menu, const char* label, QKeySequence::StandardKey short
 KeyDown KeyDownOf(const QKeyEvent& event) {
     const Qt::KeyboardModifiers held = event.modifiers();
     const bool altGr = held.testFlag(Qt::GroupSwitchModifier);
-    const QString text = event.text();
-    return {std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
-                           static_cast<std::size_t>(text.size())),
-            held.testFlag(Qt::ControlModifier) && !altGr, held.testFlag(Qt::AltModifier) && !altGr};
+    return {event.text().toStdU16String(), held.testFlag(Qt::ControlModifier) && !altGr,
+            held.testFlag(Qt::AltModifier) && !altGr};
 }
 
 // The text before its first line break, CR or LF.
