@@ -22,6 +22,7 @@
 #include "platform/qt/QtListBox.h"
 #include "platform/qt/QtStatic.h"
 #include "platform/qt/ResourcePaths.h"
+#include "platform/qt/TemplateFont.h"
 #include "platform/qt/WidgetPlacement.h"
 #include "resources/Menu.h"
 
@@ -36,21 +37,6 @@ Qt::WindowFlags WindowFlagsFor(unsigned style) {
     if (style & DS_SYSMENU) flags |= Qt::WindowSystemMenuHint;
     if (style & DS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
     return flags;
-}
-
-// Windows draws "MS Sans Serif" with Microsoft Sans Serif, whose widths are Arial's; Liberation Sans has them
-// too. Without it the system's default sans serif stands in, wide enough to cut texts off.
-QStringList FontFamilies(const std::string& face) {
-    QStringList families{QString::fromStdString(face)};
-    if (face == "MS Sans Serif") families.append(QStringLiteral("Liberation Sans"));
-    return families;
-}
-
-QFont DialogFont(const DialogTemplate& dialogTemplate, int dpiY) {
-    QFont font;
-    font.setFamilies(FontFamilies(dialogTemplate.fontFace));
-    font.setPixelSize(FontPixelHeight(dialogTemplate.pointSize, dpiY));
-    return font;
 }
 
 quint16 BigEndianAt(const QByteArray& table, qsizetype offset) {
@@ -117,7 +103,7 @@ QtDialogHost::QtDialogHost(const DialogTemplate& dialogTemplate, QWidget* owner,
     : QWidget(owner, WindowFlagsFor(dialogTemplate.style)), m_dpiX(dpiX), m_dpiY(dpiY) {
     setWindowTitle(ToQString(dialogTemplate.caption));
     if (owner) setWindowModality(Qt::ApplicationModal);
-    const QFont font = DialogFont(dialogTemplate, dpiY);
+    const QFont font = TemplateFont(dialogTemplate.fontFace, dialogTemplate.pointSize, dpiY);
     setFont(font);
     QPalette face = palette();
     face.setColor(QPalette::Window, QColor(212, 208, 200));
