@@ -21,6 +21,7 @@
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtShell.h"
 #include "platform/qt/QtTrayIcon.h"
+#include "platform/qt/QtX11Connection.h"
 #include "resources/ResourceIds.h"
 #include "update/CheckForNewVersion.h"
 
@@ -42,12 +43,6 @@ bool Report(const std::string& problem) {
 // Without it Qt aborts with a list of its platform plugins.
 bool DisplayMissing() {
     return qgetenv("QT_QPA_PLATFORM").startsWith("xcb") && Report(XDisplayProblem(std::getenv("DISPLAY")));
-}
-
-// Qt's own connection to the X11 display; nullptr on any other windowing system.
-xcb_connection_t* X11Connection() {
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
 }
 
 }  // namespace
@@ -75,7 +70,7 @@ int main(int argc, char** argv) {
     QtMessageBox messageBox(dialogs, IDI_MAIN);
     QtTrayIcon tray;
     QtShell shell;
-    X11WindowFinder windows(X11Connection());
+    X11WindowFinder windows(QtX11Connection());
     MonotonicClock clock;
     QtInternet internet;
     // The main window's closing and a left click on its tray icon check through this.

@@ -8,3 +8,18 @@ function(numivox_add_subfolders)
     endif()
   endforeach()
 endfunction()
+
+# numivox_add_folders(<folder>... [BUILD_PARENT <dir>]): adds each named folder of the source tree that has a
+# CMakeLists.txt, its build files below BUILD_PARENT when given.
+function(numivox_add_folders)
+  cmake_parse_arguments(F "" "BUILD_PARENT" "" ${ARGN})
+  set(parent ${CMAKE_BINARY_DIR})
+  if(F_BUILD_PARENT)
+    set(parent ${F_BUILD_PARENT})
+  endif()
+  foreach(dir IN LISTS F_UNPARSED_ARGUMENTS)
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      add_subdirectory(${dir} ${parent}/${dir})
+    endif()
+  endforeach()
+endfunction()

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/IDialogHost.h"
+#include "platform/linux/XcbAtoms.h"
 
 namespace {
 
@@ -55,16 +56,9 @@ std::optional<int> X11WindowFinder::FindWindowShowState(const std::string& title
 // Interned on the first search, so that a program that never searches pays nothing at its start.
 const X11WindowFinder::Atoms& X11WindowFinder::KnownAtoms() {
     if (m_atoms) return *m_atoms;
-    const char* names[] = {"_NET_CLIENT_LIST", "_NET_WM_NAME", "WM_STATE", "_NET_WM_STATE",
-                           "_NET_WM_STATE_HIDDEN"};
-    std::vector<xcb_intern_atom_cookie_t> cookies;
-    for (const char* name : names)
-        cookies.push_back(xcb_intern_atom(m_connection, 0, static_cast<uint16_t>(std::strlen(name)), name));
-    std::vector<xcb_atom_t> atoms;
-    for (const auto cookie : cookies) {
-        ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(m_connection, cookie, nullptr));
-        atoms.push_back(reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE});
-    }
+    const std::vector<xcb_atom_t> atoms = InternAtoms(
+        m_connection,
+        {"_NET_CLIENT_LIST", "_NET_WM_NAME", "WM_STATE", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN"});
     return m_atoms.emplace(Atoms{atoms[0], atoms[1], atoms[2], atoms[3], atoms[4]});
 }
 

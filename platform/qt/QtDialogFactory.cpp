@@ -1,7 +1,7 @@
 #include "platform/qt/QtDialogFactory.h"
 
-#include "platform/qt/DialogUnits.h"
 #include "platform/qt/QtDialogHost.h"
+#include "platform/qt/TemplateFont.h"
 #include "resources/ResourceIds.h"
 
 namespace {
@@ -29,7 +29,6 @@ std::unique_ptr<IDialogHost> QtDialogFactory::CreateDialogHost(int templateId, I
 QWidget* QtDialogFactory::MainWindow() const { return m_mainWindow.data(); }
 
 QFont QtDialogFactory::MessageFont() const {
-    QFont font(QString::fromStdString(FindDialogTemplate(IDD_NUMIVOX_DIALOG)->fontFace));
-    font.setPixelSize(FontPixelHeight(kMessagePointSize, DpiOr96(m_display.LogPixelsY())));
-    return font;
+    return TemplateFont(FindDialogTemplate(IDD_NUMIVOX_DIALOG)->fontFace, kMessagePointSize,
+                        DpiOr96(m_display.LogPixelsY()));
 }

@@ -22,6 +22,7 @@
 #include "platform/qt/QtListBox.h"
 #include "platform/qt/QtStatic.h"
 #include "platform/qt/ResourcePaths.h"
+#include "platform/qt/TemplateFont.h"
 #include "platform/qt/WidgetPlacement.h"
 #include "resources/Menu.h"
 
@@ -36,21 +37,6 @@ Qt::WindowFlags WindowFlagsFor(unsigned style) {
     if (style & DS_SYSMENU) flags |= Qt::WindowSystemMenuHint;
     if (style & DS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
     return flags;
-}
-
-// Windows draws "MS Sans Serif" with Microsoft Sans Serif, whose widths are Arial's; Liberation Sans has them
-// too. Without it the system's default sans serif stands in, wide enough to cut texts off.
-QStringList FontFamilies(const std::string& face) {
-    QStringList families{QString::fromStdString(face)};
-    if (face == "MS Sans Serif") families.append(QStringLiteral("Liberation Sans"));
-    return families;
-}
-
-QFont DialogFont(const DialogTemplate& dialogTemplate, int dpiY) {
-    QFont font;
-    font.setFamilies(FontFamilies(dialogTemplate.fontFace));
-    font.setPixelSize(FontPixelHeight(dialogTemplate.pointSize, dpiY));
-    return font;
 }
 
 quint16 BigEndianAt(const QByteArray& table, qsizetype offset) {
@@ -89,11 +75,18 @@ QString AccessibleNameOf(const DialogTemplate& dialogTemplate, std::size_t index
     return ToQString(before.text).remove(QLatin1Char('&'));
 }
 
-// The control of that id, or nullptr when the window has none.
-template <typename Controls>
-typename Controls::mapped_type FoundOrNull(const Controls& controls, int id) {
+// The control of that id when it is of that kind, else nullptr.
+template <typename Kind>
+Kind* FoundAs(const std::map<int, IControl*>& controls, int id) {
     const auto found = controls.find(id);
-    return found == controls.end() ? nullptr : found->second;
+    return found == controls.end() ? nullptr : dynamic_cast<Kind*>(found->second);
+}
+
+// The new control is both the widget and the control the dialog sees.
+template <typename Widget>
+QWidget* Made(Widget* widget, IControl*& created) {
+    created = widget;
+    return widget;
 }
 
 // A read-only edit shows the dialog's face behind its text, as on Windows.
@@ -110,7 +103,7 @@ QtDialogHost::QtDialogHost(const DialogTemplate& dialogTemplate, QWidget* owner,
     : QWidget(owner, WindowFlagsFor(dialogTemplate.style)), m_dpiX(dpiX), m_dpiY(dpiY) {
     setWindowTitle(ToQString(dialogTemplate.caption));
     if (owner) setWindowModality(Qt::ApplicationModal);
-    const QFont font = DialogFont(dialogTemplate, dpiY);
+    const QFont font = TemplateFont(dialogTemplate.fontFace, dialogTemplate.pointSize, dpiY);
     setFont(font);
     QPalette face = palette();
     face.setColor(QPalette::Window, QColor(212, 208, 200));
@@ -144,60 +137,39 @@ QWidget* QtDialogHost::MakeControl(const ControlTemplate& control, IControl*& cr
     const int id = control.id;
     auto notify = [this, id](unsigned notification) { Notify(id, notification); };
     switch (control.kind) {
-        case ControlKind::Static: {
-            auto* label = new QtStatic(this, ToQString(control.text), ToQString(control.accessibleName));
-            if (id != -1) m_statics[id] = label;  // -1: a static without an id
-            created = label;
-            return label;
-        }
+        case ControlKind::Static:
+            return Made(new QtStatic(this, ToQString(control.text), ToQString(control.accessibleName)),
+                        created);
         case ControlKind::Icon: {
             auto* icon = new QtStatic(this, QString(), ToQString(control.accessibleName));
             icon->ShowIcon(IconResource(static_cast<unsigned>(std::stoul(control.text))));
-            created = icon;
-            return icon;
+            return Made(icon, created);
         }
         case ControlKind::Edit: {
             auto* edit = new QtEdit(this, notify);
             if (control.style & CS_RIGHT) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             edit->setFrame(control.style & CS_BORDER);
             if (control.style & CS_READONLY) ShowReadOnly(*edit);
-            m_edits[id] = edit;
-            created = edit;
-            return edit;
+            return Made(edit, created);
         }
         case ControlKind::ListBox: {
             auto* list = new QtListBox(this, notify);
             if (!(control.style & CS_BORDER)) list->setFrameShape(QFrame::NoFrame);
-            m_listBoxes[id] = list;
-            created = list;
-            return list;
+            return Made(list, created);
         }
-        case ControlKind::CheckBox: {
-            auto* box = new QtCheckBox(this, ToQString(control.text), notify);
-            m_checkBoxes[id] = box;
-            created = box;
-            return box;
-        }
-        case ControlKind::ComboBox: {
-            auto* box = new QtComboBox(this, control.items, notify);
-            m_comboBoxes[id] = box;
-            created = box;
-            return box;
-        }
-        case ControlKind::GroupBox: {
-            auto* box = new QtGroupBox(this, ToQString(control.text));
-            created = box;
-            return box;
-        }
+        case ControlKind::CheckBox:
+            return Made(new QtCheckBox(this, ToQString(control.text), notify), created);
+        case ControlKind::ComboBox:
+            return Made(new QtComboBox(this, control.items, notify), created);
+        case ControlKind::GroupBox:
+            return Made(new QtGroupBox(this, ToQString(control.text)), created);
         case ControlKind::Button:
             break;
     }
     auto* button = new QtButton(this, notify, [this, id] { m_defaultId = id; });
     button->setText(ToQString(control.text));
     if ((control.style & CS_DEFPUSHBUTTON) && !m_defaultId) m_defaultId = id;
-    m_buttons[id] = button;
-    created = button;
-    return button;
+    return Made(button, created);
 }
 
 int QtDialogHost::RunModal(IDialogEvents& events) {
@@ -233,19 +205,19 @@ void QtDialogHost::EndDialog(int result) {
     m_loop.exit();
 }
 
-IControl* QtDialogHost::Control(int id) { return FoundOrNull(m_controls, id); }
+IControl* QtDialogHost::Control(int id) { return FoundAs<IControl>(m_controls, id); }
 
-IEdit* QtDialogHost::Edit(int id) { return FoundOrNull(m_edits, id); }
+IEdit* QtDialogHost::Edit(int id) { return FoundAs<IEdit>(m_controls, id); }
 
-IButton* QtDialogHost::Button(int id) { return FoundOrNull(m_buttons, id); }
+IButton* QtDialogHost::Button(int id) { return FoundAs<IButton>(m_controls, id); }
 
-ICheckBox* QtDialogHost::CheckBox(int id) { return FoundOrNull(m_checkBoxes, id); }
+ICheckBox* QtDialogHost::CheckBox(int id) { return FoundAs<ICheckBox>(m_controls, id); }
 
-IComboBox* QtDialogHost::ComboBox(int id) { return FoundOrNull(m_comboBoxes, id); }
+IComboBox* QtDialogHost::ComboBox(int id) { return FoundAs<IComboBox>(m_controls, id); }
 
-IListBox* QtDialogHost::ListBox(int id) { return FoundOrNull(m_listBoxes, id); }
+IListBox* QtDialogHost::ListBox(int id) { return FoundAs<IListBox>(m_controls, id); }
 
-IStatic* QtDialogHost::Static(int id) { return FoundOrNull(m_statics, id); }
+IStatic* QtDialogHost::Static(int id) { return FoundAs<IStatic>(m_controls, id); }
 
 IHtmlView* QtDialogHost::CreateHtmlView(const std::string& accessibleName) {
     auto* view = new QtHtmlView(this);
@@ -366,8 +338,10 @@ void QtDialogHost::Notify(int id, unsigned notification) {
 }
 
 int QtDialogHost::EnterCommandId() const {
-    for (const auto& [id, button] : m_buttons)
-        if (button->hasFocus() && !button->IsOwnerDrawn()) return id;
+    for (const auto& [id, control] : m_controls) {
+        const auto* button = dynamic_cast<const QtButton*>(control);
+        if (button && button->hasFocus() && !button->IsOwnerDrawn()) return id;
+    }
     return m_defaultId;
 }
 

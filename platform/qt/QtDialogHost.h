@@ -10,13 +10,6 @@
 #include "platform/qt/DialogUnits.h"
 #include "resources/DialogTemplate.h"
 
-class QtButton;
-class QtCheckBox;
-class QtComboBox;
-class QtEdit;
-class QtListBox;
-class QtStatic;
-
 // The window of a dialog, built from its template: controls in tab order, dialog units turned into pixels
 // from the template font's base units at the display's dpi. It runs its own loop, so hiding it ends nothing,
 // and routes Enter, Esc and the close box to the dialog instead of closing.
@@ -72,12 +65,7 @@ private:
     bool m_ended = false;
     int m_result = 0;
     int m_defaultId = 0;  // the template's first default push button, else IDOK
+    // Every control with an id, whatever its kind.
     std::map<int, IControl*> m_controls;
-    std::map<int, QtEdit*> m_edits;
-    std::map<int, QtButton*> m_buttons;
-    std::map<int, QtCheckBox*> m_checkBoxes;
-    std::map<int, QtComboBox*> m_comboBoxes;
-    std::map<int, QtListBox*> m_listBoxes;
-    std::map<int, QtStatic*> m_statics;
     std::map<unsigned, std::unique_ptr<QTimer>> m_timers;
 };

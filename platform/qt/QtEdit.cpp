@@ -40,10 +40,8 @@ void AddMenuItem(QMenu& menu, const char* label, QKeySequence::StandardKey short
 KeyDown KeyDownOf(const QKeyEvent& event) {
     const Qt::KeyboardModifiers held = event.modifiers();
     const bool altGr = held.testFlag(Qt::GroupSwitchModifier);
-    const QString text = event.text();
-    return {std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
-                           static_cast<std::size_t>(text.size())),
-            held.testFlag(Qt::ControlModifier) && !altGr, held.testFlag(Qt::AltModifier) && !altGr};
+    return {event.text().toStdU16String(), held.testFlag(Qt::ControlModifier) && !altGr,
+            held.testFlag(Qt::AltModifier) && !altGr};
 }
 
 // The text before its first line break, CR or LF.
@@ -102,7 +100,7 @@ void QtEdit::ScrollCaret() {}
 
 void QtEdit::Copy() { copy(); }
 
-void QtEdit::Paste() { PasteClipboard(); }
+void QtEdit::Paste() { PasteWithinLimit(QGuiApplication::clipboard()->text()); }
 
 void QtEdit::SetKeyEvents(IEditKeyEvents* events) { m_keyEvents = events; }
 
@@ -110,7 +108,7 @@ void QtEdit::SetKeyEvents(IEditKeyEvents* events) { m_keyEvents = events; }
 void QtEdit::keyPressEvent(QKeyEvent* event) {
     if (m_keyEvents) m_keyEvents->OnKeyDown(KeyDownOf(*event));
     if (event->matches(QKeySequence::Paste)) {
-        PasteClipboard();
+        Paste();
         event->accept();
         return;
     }
@@ -151,7 +149,7 @@ void QtEdit::contextMenuEvent(QContextMenuEvent* event) {
     AddMenuItem(menu, "Cu&t", QKeySequence::Cut, editable && selected, [this] { cut(); });
     AddMenuItem(menu, "&Copy", QKeySequence::Copy, selected, [this] { copy(); });
     AddMenuItem(menu, "&Paste", QKeySequence::Paste,
-                editable && !QGuiApplication::clipboard()->text().isEmpty(), [this] { PasteClipboard(); });
+                editable && !QGuiApplication::clipboard()->text().isEmpty(), [this] { Paste(); });
     AddMenuItem(menu, "Delete", QKeySequence::UnknownKey, editable && selected, [this] { del(); });
     menu.addSeparator();
     AddMenuItem(menu, "Select All", QKeySequence::SelectAll, !text().isEmpty(), [this] { selectAll(); });
@@ -172,8 +170,6 @@ void QtEdit::mouseReleaseEvent(QMouseEvent* event) {
     }
     QLineEdit::mouseReleaseEvent(event);
 }
-
-void QtEdit::PasteClipboard() { PasteWithinLimit(QGuiApplication::clipboard()->text()); }
 
 void QtEdit::PasteWithinLimit(const QString& text) {
     const QString line = FirstLine(text);

@@ -37,7 +37,6 @@ private:
     // Replaces the selection with as much of the text's first line as the limit leaves room for, as a
     // single-line Windows edit pastes.
     void PasteWithinLimit(const QString& text);
-    void PasteClipboard();
     void EndUndoStep();
     void RestoreSelection(Selection selection, int cursor);
 

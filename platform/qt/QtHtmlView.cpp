@@ -1,7 +1,6 @@
 #include "platform/qt/QtHtmlView.h"
 
-#include <QDesktopServices>
-
+#include "platform/qt/QtShell.h"
 #include "platform/qt/WidgetPlacement.h"
 
 QtHtmlView::QtHtmlView(QWidget* parent) : QTextBrowser(parent) {
@@ -25,9 +24,7 @@ void QtHtmlView::ShowPage(const std::string& path, const std::string& fragment) 
 
 void QtHtmlView::ShowMessage(const std::string& text) { setPlainText(QString::fromStdString(text)); }
 
-void QtHtmlView::OpenInBrowser(const std::string& url) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
-}
+void QtHtmlView::OpenInBrowser(const std::string& url) { QtShell().OpenUrl(url); }
 
 void QtHtmlView::OnAnchorClicked(const QUrl& link) {
     if (!m_events) return;

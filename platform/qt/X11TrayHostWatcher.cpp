@@ -4,36 +4,22 @@
 
 #include <QGuiApplication>
 #include <QTimer>
-#include <cstdlib>
 #include <string>
 
-namespace {
-
-xcb_intern_atom_cookie_t AskForAtom(xcb_connection_t* connection, const std::string& name) {
-    return xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.c_str());
-}
-
-std::uint32_t AtomOf(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const std::uint32_t atom = reply ? reply->atom : std::uint32_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-}
-
-}  // namespace
+#include "platform/linux/XcbAtoms.h"
+#include "platform/qt/QtX11Connection.h"
 
 X11TrayHostWatcher::X11TrayHostWatcher(std::function<void()> onTrayStarted)
     : m_onTrayStarted(std::move(onTrayStarted)) {
-    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11) return;
-    xcb_connection_t* connection = x11->connection();
-    const auto manager = AskForAtom(connection, "MANAGER");
-    std::vector<xcb_intern_atom_cookie_t> selections;
+    xcb_connection_t* connection = QtX11Connection();
+    if (!connection) return;
+    std::vector<std::string> names{"MANAGER"};
     const int screens = xcb_setup_roots_length(xcb_get_setup(connection));
     for (int screen = 0; screen < screens; ++screen)
-        selections.push_back(AskForAtom(connection, "_NET_SYSTEM_TRAY_S" + std::to_string(screen)));
-    m_managerAtom = AtomOf(connection, manager);
-    for (const auto cookie : selections) m_traySelections.push_back(AtomOf(connection, cookie));
+        names.push_back("_NET_SYSTEM_TRAY_S" + std::to_string(screen));
+    const std::vector<xcb_atom_t> atoms = InternAtoms(connection, names);
+    m_managerAtom = atoms.front();
+    m_traySelections.assign(atoms.begin() + 1, atoms.end());
     qApp->installNativeEventFilter(this);
 }
 

@@ -1,8 +1,6 @@
 # The Qt adapters: dialog windows from templates, edits and buttons with the Windows rules, message boxes,
 # the tray icon, the shell and the display.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 
 add_library(numivox_qt STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ButtonPainter.cpp
@@ -22,6 +20,7 @@ add_library(numivox_qt STATIC
   ${CMAKE_CURRENT_LIST_DIR}/QtShell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtStatic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtTrayIcon.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TemplateFont.cpp
   ${CMAKE_CURRENT_LIST_DIR}/X11TrayHostWatcher.cpp
 )
-target_link_libraries(numivox_qt PUBLIC numivox_platform numivox_resources Qt6::Widgets PRIVATE PkgConfig::XCB)
+target_link_libraries(numivox_qt PUBLIC numivox_platform numivox_resources Qt6::Widgets PRIVATE numivox_x11)
