@@ -192,12 +192,13 @@ unsigned ShownStrip(QWidget& key) {
 
 class Keys : public KeypadTest, public testing::WithParamInterface<KeyRow> {};
 
-TEST_P(Keys, ShowTheirPictureAndTipAndActWithTheirSound) {
+TEST_P(Keys, ShowTheirPictureAndTipAreNamedAndActWithTheirSound) {
     const KeyRow& row = GetParam();
     Run([&](CNumivoxDlg& dialog, QtDialogHost& host) {
         QWidget& key = Key(host, row.control);
         EXPECT_EQ(ShownStrip(key), row.bitmap);
         EXPECT_EQ(key.toolTip().toStdString(), row.tooltip);
+        EXPECT_EQ(AccessibleName(key), row.tooltip);
 
         FieldDriver question = QuestionDriver(host);
         question.Type("6/4");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -51,6 +52,11 @@ protected:
     static void DoubleClick(QtDialogHost& host, int id) {
         QWidget& key = Key(host, id);
         QTest::mouseDClick(host.windowHandle(), Qt::LeftButton, {}, key.mapTo(&host, key.rect().center()));
+    }
+    // What a screen reader hears for a control.
+    static std::string AccessibleName(QWidget& widget) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+        return accessible ? accessible->text(QAccessible::Name).toStdString() : std::string();
     }
     static std::string Clipboard() { return QGuiApplication::clipboard()->text().toStdString(); }
     static std::string ClipPath(int token) { return ExpectedClipPath(g_strProgramFolder, token); }
