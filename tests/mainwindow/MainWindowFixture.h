@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "app/NumivoxApp.h"
 #include "app/NumivoxDlg.h"
@@ -72,6 +74,38 @@ protected:
         return FieldDriver(Field(host, IDC_QUESTION), *dynamic_cast<QWidget*>(host.Button(IDOK)));
     }
 
+    // Runs act on the next dialog shown over the main window, as soon as it is shown, as the active window.
+    void WhenADialogOpens(std::function<void(QtDialogHost&)> act) {
+        m_act = std::move(act);
+        QObject::disconnect(&m_poll, nullptr, nullptr, nullptr);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* host = dynamic_cast<QtDialogHost*>(window);
+                if (!host || host == dialogs.MainWindow() || !host->isVisible()) continue;
+                m_poll.stop();
+                QApplication::setActiveWindow(host);
+                m_act(*host);
+                return;
+            }
+        });
+        m_poll.start(5);
+    }
+    // Closes the next dialog that opens through its close box, noting its caption in opened and what the
+    // question showed meanwhile.
+    void CloseDialogsThatOpen(QtDialogHost& main) {
+        WhenADialogOpens([this, &main](QtDialogHost& dialog) {
+            opened = dialog.windowTitle().toStdString();
+            questionMeanwhile = Field(main, IDC_QUESTION).GetWindowText();
+            dialog.close();
+        });
+    }
+
     QtDialogFactory dialogs;
     CountingEvaluator evaluations;
+    std::optional<std::string> opened;  // the caption of the dialog that CloseDialogsThatOpen closed
+    std::string questionMeanwhile;
+
+private:
+    QTimer m_poll;  // stops with the test
+    std::function<void(QtDialogHost&)> m_act;
 };
