@@ -173,6 +173,11 @@ protected:
     std::string ClipboardText() const {
         return Output("DISPLAY=" + Display() + " xclip -o -selection clipboard 2>/dev/null");
     }
+    testing::AssertionResult ClipboardBecomes(const std::string& expected) const {
+        if (WaitUntil([&] { return ClipboardText() == expected; }, kPatience))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the clipboard holds \"" << ClipboardText() << '"';
+    }
 
     // The line of text a window shows, as OCR reads it from an enlarged picture of the window, kept among the
     // artifacts.
@@ -240,7 +245,7 @@ TEST_F(ProgramTest, KeysThenEnterAnswerAndRecordTheQuestion) {
     EXPECT_TRUE(WaitUntil([&] { return HistoryEntry(0) == "12+3"; }, kPatience)) << HistoryEntry(0);
 
     ClickControl(*window, IDC_COPY_ANSWER);
-    EXPECT_TRUE(WaitUntil([&] { return ClipboardText() == "15"; }, kPatience)) << ClipboardText();
+    EXPECT_TRUE(ClipboardBecomes("15"));
     Screenshot("numivox-answered.png");
 
     ASSERT_TRUE(CloseAndEndsWell(*program, *window));
@@ -260,7 +265,7 @@ TEST_F(ProgramTest, TheGearKeyOpensThePreferencesWhereOkWithoutTheButtonsShorten
     Xdotool({"type", "0x0"});
     ClickControl(*dialog, IDC_CONVERT_RESULT, IDD_PREFERENCES);
     Xdotool({"key", "ctrl+a", "ctrl+c"});
-    EXPECT_TRUE(WaitUntil([&] { return ClipboardText() == "328.08399"; }, kPatience)) << ClipboardText();
+    EXPECT_TRUE(ClipboardBecomes("328.08399"));
     ClickControl(*dialog, IDC_SHOW_BUTTONS, IDD_PREFERENCES);
     Screenshot("numivox-preferences.png");
 
@@ -345,9 +350,9 @@ TEST_F(ProgramTest, TOpensTheHistoryAndThePickedEntryBecomesTheQuestionWithItsAn
     ASSERT_TRUE(WaitUntil([&] { return !X().MappedWindowNamed("Numivox Question History"); }, kPatience));
 
     ClickControl(*window, IDC_COPY_QUESTION);
-    EXPECT_TRUE(WaitUntil([&] { return ClipboardText() == "2x3"; }, kPatience)) << ClipboardText();
+    EXPECT_TRUE(ClipboardBecomes("2x3"));
     ClickControl(*window, IDC_COPY_ANSWER);
-    EXPECT_TRUE(WaitUntil([&] { return ClipboardText() == "6"; }, kPatience)) << ClipboardText();
+    EXPECT_TRUE(ClipboardBecomes("6"));
     Screenshot("numivox-history-picked.png");
 
     ASSERT_TRUE(CloseAndEndsWell(*program, *window));
