@@ -8,10 +8,10 @@
 #include <QCoreApplication>
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
+#include "bench/RunTimesReporter.h"
 #include "platform/qt/QtInternet.h"
 #include "tests/fakes/FakeMessageBox.h"
 #include "tests/fakes/FakeProfile.h"
@@ -80,26 +80,13 @@ void BM_UpdateHost(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateHost)->Name("update-host")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                seconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-
-    void PrintRatios() const {
-        const auto baseline = seconds_.find("answering");
-        if (baseline == seconds_.end()) return;
-        for (const auto& [name, time] : seconds_)
-            std::printf("%-16s %.1f ms, %.1f x the answering server's check\n", name.c_str(), time,
-                        time / baseline->second);
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-};
+void PrintRatios(const RunTimesReporter& times) {
+    const auto baseline = times.Time("answering");
+    if (!baseline) return;
+    for (const auto& [name, time] : times.Times())
+        std::printf("%-16s %.1f ms, %.1f x the answering server's check\n", name.c_str(), time,
+                    time / *baseline);
+}
 
 }  // namespace
 
@@ -115,9 +102,9 @@ int main(int argc, char** argv) {
     client.Check(UrlOf(warmUp));
     std::printf("first check of the run, against the answering server: %.1f ms\n",
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    RatioReporter reporter;
+    RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    PrintRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }
