@@ -13,6 +13,7 @@
 
 #include "bench/RunTimesReporter.h"
 #include "platform/qt/QtInternet.h"
+#include "tests/fakes/FakeDialogHost.h"
 #include "tests/fakes/FakeMessageBox.h"
 #include "tests/fakes/FakeProfile.h"
 #include "tests/update/LoopbackServer.h"
@@ -21,16 +22,12 @@
 
 namespace {
 
-class NoDialogs : public IDialogFactory {
-public:
-    std::unique_ptr<IDialogHost> CreateDialogHost(int, IDialogHost*) override { return nullptr; }
-};
-
 // One client for the whole run, as in the program; it trusts the test authority through SSL_CERT_FILE.
 struct Client {
     Client() {
         setenv("SSL_CERT_FILE", TestCertificates::Shared().TrustedAuthorityFile().toStdString().c_str(), 1);
         profile.WriteProfileInt(kWebCheckSection, kWebCheckStatusKey, WEB_CHECK_ALLOWED);
+        dialogs.refusesWindows = true;
     }
 
     bool Check(const std::string& url) {
@@ -40,7 +37,7 @@ struct Client {
 
     FakeProfile profile;
     QtInternet internet;
-    NoDialogs dialogs;
+    FakeDialogFactory dialogs;
     FakeMessageBox box;
 };
 

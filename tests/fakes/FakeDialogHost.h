@@ -169,11 +169,12 @@ class FakeDialogFactory : public IDialogFactory {
 public:
     std::unique_ptr<IDialogHost> CreateDialogHost(int templateId, IDialogHost*) override {
         const DialogTemplate* dialogTemplate = FindDialogTemplate(templateId);
-        if (!dialogTemplate) return nullptr;
+        if (!dialogTemplate || refusesWindows) return nullptr;
         created.push_back(templateId);
         return std::make_unique<FakeDialogHost>(*dialogTemplate, whileRunning);
     }
 
     std::vector<int> created;
     std::function<void(FakeDialogHost&)> whileRunning;
+    bool refusesWindows = false;  // as a window system out of resources
 };
