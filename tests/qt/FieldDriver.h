@@ -7,7 +7,6 @@
 #include "platform/qt/QtEdit.h"
 #include "tests/fakes/EditRules.h"
 #include "tests/qt/FieldActions.h"
-#include "tests/qt/QtPasting.h"
 
 // The user's actions on a real Qt field in a shown window, with the keys a user presses; elsewhere is the
 // widget that takes the focus away.
