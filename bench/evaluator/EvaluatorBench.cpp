@@ -4,9 +4,9 @@
 #include <muParser.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
+#include "bench/RunTimesReporter.h"
 #include "evaluator/Evaluator.h"
 
 namespace {
@@ -75,40 +75,25 @@ void BM_Muparser(benchmark::State& state) {
 }
 BENCHMARK(BM_Muparser)->Name("muparser")->Arg(10)->Arg(100)->Arg(1000);
 
-// Keeps each run's time per iteration (the median when runs are repeated) so that the two libraries can
-// be compared at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-            seconds_[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
+// The two libraries compared at each length.
+void PrintRatios(const RunTimesReporter& times) {
+    for (const char* length : {"10", "100", "1000"}) {
+        const auto ours = times.Time(std::string("Evaluate/") + length);
+        const auto theirs = times.Time(std::string("muparser/") + length);
+        if (!ours || !theirs) continue;
+        std::printf("%5s chars: Evaluate takes %.3f of muparser's time (%.1fx faster)\n", length,
+                    *ours / *theirs, *theirs / *ours);
     }
-
-    void PrintRatios() const {
-        for (const char* length : {"10", "100", "1000"}) {
-            const auto ours = seconds_.find(std::string("Evaluate/") + length);
-            const auto theirs = seconds_.find(std::string("muparser/") + length);
-            if (ours == seconds_.end() || theirs == seconds_.end()) continue;
-            std::printf("%5s chars: Evaluate takes %.3f of muparser's time (%.1fx faster)\n", length,
-                        ours->second / theirs->second, theirs->second / ours->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    PrintRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }

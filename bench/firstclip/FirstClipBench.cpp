@@ -5,8 +5,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
+
+#include "bench/RunTimesReporter.h"
 
 namespace {
 
@@ -33,25 +34,15 @@ void FirstClip(benchmark::State& state, const std::string& command) {
     }
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) m_ms[run.run_name.function_name] = run.GetAdjustedRealTime();
+void PrintRatios(const RunTimesReporter& times) {
+    const auto baseline = times.Time("FirstClip/linked");
+    for (const char* way : {"on_request", "preloaded"}) {
+        const auto ms = times.Time(std::string("FirstClip/") + way);
+        if (!baseline || !ms) continue;
+        std::printf("first clip, module opened %s: %.1f ms, %.2fx of SDL linked in\n", way, *ms,
+                    *ms / *baseline);
     }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const double baseline = m_ms["FirstClip/linked"];
-        for (const char* way : {"on_request", "preloaded"}) {
-            const double ms = m_ms[std::string("FirstClip/") + way];
-            std::printf("first clip, module opened %s: %.1f ms, %.2fx of SDL linked in\n", way, ms,
-                        ms / baseline);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_ms;
-};
+}
 
 }  // namespace
 
@@ -67,8 +58,9 @@ FIRST_CLIP(preloaded, NUMIVOX_MODULE_PROBE " preloaded");
 int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }

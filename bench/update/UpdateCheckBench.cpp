@@ -8,11 +8,12 @@
 #include <QCoreApplication>
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
+#include "bench/RunTimesReporter.h"
 #include "platform/qt/QtInternet.h"
+#include "tests/fakes/FakeDialogHost.h"
 #include "tests/fakes/FakeMessageBox.h"
 #include "tests/fakes/FakeProfile.h"
 #include "tests/update/LoopbackServer.h"
@@ -21,16 +22,12 @@
 
 namespace {
 
-class NoDialogs : public IDialogFactory {
-public:
-    std::unique_ptr<IDialogHost> CreateDialogHost(int, IDialogHost*) override { return nullptr; }
-};
-
 // One client for the whole run, as in the program; it trusts the test authority through SSL_CERT_FILE.
 struct Client {
     Client() {
         setenv("SSL_CERT_FILE", TestCertificates::Shared().TrustedAuthorityFile().toStdString().c_str(), 1);
         profile.WriteProfileInt(kWebCheckSection, kWebCheckStatusKey, WEB_CHECK_ALLOWED);
+        dialogs.refusesWindows = true;
     }
 
     bool Check(const std::string& url) {
@@ -40,7 +37,7 @@ struct Client {
 
     FakeProfile profile;
     QtInternet internet;
-    NoDialogs dialogs;
+    FakeDialogFactory dialogs;
     FakeMessageBox box;
 };
 
@@ -80,26 +77,13 @@ void BM_UpdateHost(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateHost)->Name("update-host")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                seconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-
-    void PrintRatios() const {
-        const auto baseline = seconds_.find("answering");
-        if (baseline == seconds_.end()) return;
-        for (const auto& [name, time] : seconds_)
-            std::printf("%-16s %.1f ms, %.1f x the answering server's check\n", name.c_str(), time,
-                        time / baseline->second);
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-};
+void PrintRatios(const RunTimesReporter& times) {
+    const auto baseline = times.Time("answering");
+    if (!baseline) return;
+    for (const auto& [name, time] : times.Times())
+        std::printf("%-16s %.1f ms, %.1f x the answering server's check\n", name.c_str(), time,
+                    time / *baseline);
+}
 
 }  // namespace
 
@@ -115,9 +99,9 @@ int main(int argc, char** argv) {
     client.Check(UrlOf(warmUp));
     std::printf("first check of the run, against the answering server: %.1f ms\n",
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    RatioReporter reporter;
+    RunTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    PrintRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }

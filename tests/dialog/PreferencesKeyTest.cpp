@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "speech/SoundTokens.h"
 #include "tests/dialog/MainDialogFixture.h"
+#include "tests/speech/SoundClips.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST_P(PreferencesKey, SoundsFirstRunsTheDialogThenAppliesTheProfileAndFocusesTh
 
         EXPECT_EQ(runs, 1);
         EXPECT_EQ(dialogs.created.back(), IDD_PREFERENCES);
-        const std::vector<std::string> keySound{SoundFilePath(g_strProgramFolder, SOUND_PREF_CONV)};
+        const std::vector<std::string> keySound{ExpectedClipPath(g_strProgramFolder, SOUND_PREF_CONV)};
         EXPECT_EQ(playedWhileOpen, row.keySound ? keySound : std::vector<std::string>{});
         EXPECT_EQ(main.normalRect.Height(), row.windowHeight);
         EXPECT_TRUE(main.FindEdit(IDC_QUESTION)->focused);

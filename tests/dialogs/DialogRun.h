@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
@@ -26,6 +27,7 @@ public:
             QTimer::singleShot(0, [&] {
                 acted = true;
                 QPointer<QWidget> host = dialogs.MainWindow();
+                QApplication::setActiveWindow(host);
                 act(*dynamic_cast<QtDialogHost*>(host.data()));
                 QTimer::singleShot(kPatienceMs, [host] {
                     if (host) host->close();

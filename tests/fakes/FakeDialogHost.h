@@ -12,10 +12,10 @@
 #include "tests/fakes/FakeButton.h"
 #include "tests/fakes/FakeCheckBox.h"
 #include "tests/fakes/FakeComboBox.h"
-#include "tests/fakes/FakeControl.h"
 #include "tests/fakes/FakeEdit.h"
 #include "tests/fakes/FakeHtmlView.h"
 #include "tests/fakes/FakeListBox.h"
+#include "tests/fakes/FakeStatic.h"
 
 // A dialog window in memory, with its template's controls placed at their dialog units as pixels.
 // RunModal calls OnInitDialog and the first show, then whileRunning (the test's part of the loop), and
@@ -169,11 +169,12 @@ class FakeDialogFactory : public IDialogFactory {
 public:
     std::unique_ptr<IDialogHost> CreateDialogHost(int templateId, IDialogHost*) override {
         const DialogTemplate* dialogTemplate = FindDialogTemplate(templateId);
-        if (!dialogTemplate) return nullptr;
+        if (!dialogTemplate || refusesWindows) return nullptr;
         created.push_back(templateId);
         return std::make_unique<FakeDialogHost>(*dialogTemplate, whileRunning);
     }
 
     std::vector<int> created;
     std::function<void(FakeDialogHost&)> whileRunning;
+    bool refusesWindows = false;  // as a window system out of resources
 };

@@ -143,7 +143,7 @@ TEST_F(InstallTest, DesktopEntriesAndMetadataPassTheirValidators) {
 
 TEST_F(InstallTest, InstalledProgramStartsThroughItsLinkFindingItsDataAndItsSound) {
     ProgramSession session;
-    session.Start(Prefix() / "bin" / "numivox");
+    auto program = session.StartKeepingStderr(Prefix() / "bin" / "numivox");
     const auto window = session.WaitForWindow("Numivox");
     ASSERT_TRUE(window);
     // "7", then Enter speaks "=" and "7": the clips and the sound module must be found.
@@ -153,7 +153,7 @@ TEST_F(InstallTest, InstalledProgramStartsThroughItsLinkFindingItsDataAndItsSoun
         ASSERT_TRUE(xdotool.WaitForExit(30s));
     }
     EXPECT_FALSE(session.WaitForWindow("Sound Problems", 3s));
-    EXPECT_TRUE(session.CloseAndEndsWell(*window));
+    EXPECT_TRUE(session.CloseAndEndsWell(*program, *window));
 
     const std::string said = session.Stderr();
     EXPECT_THAT(said, Not(HasSubstr("sound module")));

@@ -32,7 +32,7 @@ void Press(QWidget& field, const Keystroke& stroke) {
     }
 }
 
-// Some of the keys open a dialog over the main window; the test closes it and notes its caption.
+// The keys with speaking on and a help page to open.
 class KeyboardTest : public MainWindowTest {
 protected:
     void SetUp() override {
@@ -42,36 +42,7 @@ protected:
         std::ofstream(help / "Help" / "Welcome.htm") << "<html><body>Welcome</body></html>";
     }
 
-    // Runs act on the next dialog shown over the main window, as soon as it is shown, as the active window.
-    void WhenADialogOpens(std::function<void(QtDialogHost&)> act) {
-        m_act = std::move(act);
-        QObject::disconnect(&m_poll, nullptr, nullptr, nullptr);
-        QObject::connect(&m_poll, &QTimer::timeout, [this] {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                auto* host = dynamic_cast<QtDialogHost*>(window);
-                if (!host || host == dialogs.MainWindow() || !host->isVisible()) continue;
-                m_poll.stop();
-                QApplication::setActiveWindow(host);
-                m_act(*host);
-                return;
-            }
-        });
-        m_poll.start(5);
-    }
-    // Closes whatever dialog a key opens, noting its caption and what the question showed meanwhile.
-    void CloseDialogsThatOpen(QtDialogHost& main) {
-        WhenADialogOpens([this, &main](QtDialogHost& dialog) {
-            opened = dialog.windowTitle().toStdString();
-            questionMeanwhile = Field(main, IDC_QUESTION).GetWindowText();
-            dialog.close();
-        });
-    }
-
     TempFolder help;
-    QTimer m_poll;  // stops with the test
-    std::function<void(QtDialogHost&)> m_act;
-    std::optional<std::string> opened;
-    std::string questionMeanwhile;
 };
 
 // What one keystroke in the question does: the question and answer after it, the clips it played, the

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTimer>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -18,23 +16,6 @@ protected:
 
     std::string HistoryEntry(int slot) const {
         return profile.GetProfileString(HISTORY_SECTION, HistoryEntryKey(slot));
-    }
-
-    // Clicks a key; a dialog that the click opens is closed through its close box as soon as it shows.
-    // Returns that dialog's caption, or "" when none opened.
-    static std::string ClickAndCloseTheDialogItOpens(QtDialogHost& host, int control) {
-        std::string caption;
-        QTimer closer;
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (window == &host || !window->isVisible() || window->windowType() == Qt::ToolTip) continue;
-                caption = window->windowTitle().toStdString();
-                window->close();
-            }
-        });
-        closer.start(10);
-        Click(host, control);
-        return caption;
     }
 };
 
@@ -71,8 +52,8 @@ struct KeyRow {
     Visible after;
     std::vector<int> heard;
     KeySound when;
-    // The caption of the dialog the key opens, which the test closes at once; empty for the other keys.
-    std::string opens = "";
+    // The caption of the dialog the key opens, which the test closes at once.
+    std::optional<std::string> opens = std::nullopt;
 };
 
 void PrintTo(const KeyRow& row, std::ostream* out) { *out << row.tooltip; }
@@ -192,12 +173,13 @@ unsigned ShownStrip(QWidget& key) {
 
 class Keys : public KeypadTest, public testing::WithParamInterface<KeyRow> {};
 
-TEST_P(Keys, ShowTheirPictureAndTipAndActWithTheirSound) {
+TEST_P(Keys, ShowTheirPictureAndTipAreNamedAndActWithTheirSound) {
     const KeyRow& row = GetParam();
     Run([&](CNumivoxDlg& dialog, QtDialogHost& host) {
         QWidget& key = Key(host, row.control);
         EXPECT_EQ(ShownStrip(key), row.bitmap);
         EXPECT_EQ(key.toolTip().toStdString(), row.tooltip);
+        EXPECT_EQ(AccessibleName(key), row.tooltip);
 
         FieldDriver question = QuestionDriver(host);
         question.Type("6/4");
@@ -211,7 +193,8 @@ TEST_P(Keys, ShowTheirPictureAndTipAndActWithTheirSound) {
             if (!atFirstSound) atFirstSound = Now(host);
         };
 
-        const std::string opened = ClickAndCloseTheDialogItOpens(host, row.control);
+        CloseDialogsThatOpen(host);
+        Click(host, row.control);
 
         EXPECT_EQ(opened, row.opens);
         EXPECT_EQ(Now(host), row.after);

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "app/NumivoxApp.h"
 #include "app/NumivoxDlg.h"
@@ -14,40 +17,9 @@
 #include "platform/qt/QtDialogHost.h"
 #include "platform/qt/QtEdit.h"
 #include "tests/fakes/CountingEvaluator.h"
-#include "tests/fakes/EditRules.h"
 #include "tests/fakes/MainWindowFakes.h"
-#include "tests/qt/FieldActions.h"
-#include "tests/qt/QtPasting.h"
+#include "tests/qt/FieldDriver.h"
 #include "tests/speech/SoundClips.h"
-
-// The user's actions on one field of a running dialog, with the keys a user presses.
-class FieldDriver : public EditDriver {
-public:
-    FieldDriver(QtEdit& field, QWidget& elsewhere) : m_field(field), m_elsewhere(elsewhere) {}
-
-    IEdit& Edit() override { return m_field; }
-    // One key per character, as a keyboard sends it: a character outside the basic plane arrives as one
-    // key with both of its UTF-16 units.
-    void Type(const std::string& characters) override {
-        const QString text = QString::fromStdString(characters);
-        for (qsizetype i = 0; i < text.size();) {
-            const qsizetype units = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-            QTest::sendKeyEvent(QTest::Click, &m_field, Qt::Key_unknown, text.mid(i, units), Qt::NoModifier);
-            i += units;
-        }
-    }
-    void Paste(const std::string& text, PasteWay way) override { PasteInto(m_field, text, way); }
-    void Cut() override { QTest::keyClick(&m_field, Qt::Key_X, Qt::ControlModifier); }
-    void Undo() override { QTest::keyClick(&m_field, Qt::Key_Z, Qt::ControlModifier); }
-    void FocusAway() override { m_elsewhere.setFocus(Qt::MouseFocusReason); }
-    void MenuRedo() override { ChooseFromContextMenu(m_field, QStringLiteral("Redo")); }
-    void Drop(const std::string& text) override { DropText(m_field, QString::fromStdString(text)); }
-    void Compose(const std::string& text) override { ComposeText(m_field, QString::fromStdString(text)); }
-
-private:
-    QtEdit& m_field;
-    QWidget& m_elsewhere;
-};
 
 // The main dialog on real Qt windows with fake services; its evaluations are counted.
 class MainWindowTest : public testing::Test, protected MainWindowFakes {
@@ -83,6 +55,11 @@ protected:
         QWidget& key = Key(host, id);
         QTest::mouseDClick(host.windowHandle(), Qt::LeftButton, {}, key.mapTo(&host, key.rect().center()));
     }
+    // What a screen reader hears for a control.
+    static std::string AccessibleName(QWidget& widget) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+        return accessible ? accessible->text(QAccessible::Name).toStdString() : std::string();
+    }
     static std::string Clipboard() { return QGuiApplication::clipboard()->text().toStdString(); }
     static std::string ClipPath(int token) { return ExpectedClipPath(g_strProgramFolder, token); }
 
@@ -97,6 +74,38 @@ protected:
         return FieldDriver(Field(host, IDC_QUESTION), *dynamic_cast<QWidget*>(host.Button(IDOK)));
     }
 
+    // Runs act on the next dialog shown over the main window, as soon as it is shown, as the active window.
+    void WhenADialogOpens(std::function<void(QtDialogHost&)> act) {
+        m_act = std::move(act);
+        QObject::disconnect(&m_poll, nullptr, nullptr, nullptr);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* host = dynamic_cast<QtDialogHost*>(window);
+                if (!host || host == dialogs.MainWindow() || !host->isVisible()) continue;
+                m_poll.stop();
+                QApplication::setActiveWindow(host);
+                m_act(*host);
+                return;
+            }
+        });
+        m_poll.start(5);
+    }
+    // Closes the next dialog that opens through its close box, noting its caption in opened and what the
+    // question showed meanwhile.
+    void CloseDialogsThatOpen(QtDialogHost& main) {
+        WhenADialogOpens([this, &main](QtDialogHost& dialog) {
+            opened = dialog.windowTitle().toStdString();
+            questionMeanwhile = Field(main, IDC_QUESTION).GetWindowText();
+            dialog.close();
+        });
+    }
+
     QtDialogFactory dialogs;
     CountingEvaluator evaluations;
+    std::optional<std::string> opened;  // the caption of the dialog that CloseDialogsThatOpen closed
+    std::string questionMeanwhile;
+
+private:
+    QTimer m_poll;  // stops with the test
+    std::function<void(QtDialogHost&)> m_act;
 };

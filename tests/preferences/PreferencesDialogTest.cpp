@@ -37,15 +37,12 @@ protected:
         Run([&](CNumivoxDlg& main, QtDialogHost& mainHost) {
             mainDialog = &main;
             bool acted = false;
-            QTimer::singleShot(0, [&] {
-                QTimer::singleShot(0, [&] {
-                    QtDialogHost* dialog = OpenDialog();
-                    ASSERT_NE(dialog, nullptr);
-                    // Should act fail before it ends the dialog, the close box ends it.
-                    QTimer::singleShot(10000, dialog, [dialog] { dialog->close(); });
-                    acted = true;
-                    act(*dialog);
-                });
+            WhenADialogOpens([&](QtDialogHost& dialog) {
+                EXPECT_EQ(&dialog, OpenDialog());
+                // Should act fail before it ends the dialog, the close box ends it.
+                QTimer::singleShot(10000, &dialog, [&dialog] { dialog.close(); });
+                acted = true;
+                act(dialog);
             });
             Click(mainHost, IDC_PREFERENCES);
             EXPECT_TRUE(acted);

@@ -1,65 +1,108 @@
 #pragma once
 
-// One run of a numivox executable as a user starts it: a private X server, fresh settings with the window
-// shown at once (no tray), SDL's dummy sound driver, and its stderr kept in a file.
+// Runs of a numivox executable as a user starts it: a private X server without a tray, so that the window
+// shows at once, a fresh home with its own settings, SDL's dummy sound driver, and a stand-in for the
+// desktop's xdg-open that writes down the addresses it is given.
 
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/linux/IniProfile.h"
 #include "tests/profile/TempFolder.h"
 #include "tests/program/X11Harness.h"
 
+// Long enough for a loaded machine and the sanitizer build.
+inline constexpr std::chrono::seconds kPatience{30};
+
+inline testing::AssertionResult EndsWithExitCodeZero(x11harness::Process& program) {
+    if (!program.WaitForExit(kPatience)) return testing::AssertionFailure() << "the program is still running";
+    if (program.ExitCode() != 0) return testing::AssertionFailure() << "exit code " << program.ExitCode();
+    return testing::AssertionSuccess();
+}
+
 class ProgramSession {
 public:
     ProgramSession() : m_x(m_server.Display()) {
-        std::filesystem::create_directories(m_home / "config");
-        std::filesystem::create_directories(m_home / "runtime");
-        std::filesystem::permissions(m_home / "runtime", std::filesystem::perms::owner_all);
-        IniProfile(m_home / "config" / "numivox.INI").WriteProfileInt("Preferences", "Close To Tray Icon", 0);
+        namespace fs = std::filesystem;
+        fs::create_directories(m_home / "config");
+        fs::create_directories(m_home / "runtime");
+        fs::permissions(m_home / "runtime", fs::perms::owner_all);
+        fs::create_directories(m_home / "bin");
+        std::ofstream(m_home / "bin" / "xdg-open")
+            << "#!/bin/sh\necho \"$1\" >> '" << BrowserLog().string() << "'\n";
+        fs::permissions(m_home / "bin" / "xdg-open", fs::perms::owner_all);
     }
 
-    // A fresh folder of this session, e.g. for a copy of the program.
     const TempFolder& Home() const { return m_home; }
+    const std::string& Display() const { return m_server.Display(); }
     x11harness::XConnection& X() { return m_x; }
-
-    void Start(const std::filesystem::path& executable) {
-        m_program = std::make_unique<x11harness::Process>(
-            std::vector<std::string>{"/bin/sh", "-c", "exec \"$0\" 2>\"$1\"", executable.string(),
-                                     (m_home / "stderr").string()},
-            Environment());
-    }
-    x11harness::Process& Program() { return *m_program; }
-    std::string Stderr() const { return m_home.Read("stderr"); }
 
     std::map<std::string, std::string> Environment() const {
         return {{"DISPLAY", m_server.Display()},
+                {"PATH", (m_home / "bin").string() + ":" + getenv("PATH")},
                 {"QT_QPA_PLATFORM", "xcb"},
                 {"SDL_AUDIODRIVER", "dummy"},
                 {"HOME", m_home.Path().string()},
                 {"NUMIVOX_CONFIG_DIR", (m_home / "config").string()},
-                {"NUMIVOX_MACHINE_KEYS", (m_home / "machine.ini").string()},
+                {"NUMIVOX_MACHINE_KEYS", MachineKeys().string()},
                 {"XDG_RUNTIME_DIR", (m_home / "runtime").string()}};
     }
 
-    std::optional<x11harness::Window> WaitForWindow(
-        const std::string& name, std::chrono::milliseconds timeout = std::chrono::seconds(30)) {
+    std::unique_ptr<x11harness::Process> Start(const std::string& program,
+                                               std::vector<std::string> arguments = {}) {
+        arguments.insert(arguments.begin(), program);
+        return std::make_unique<x11harness::Process>(arguments, Environment());
+    }
+    // Starts the program with its stderr kept for Stderr().
+    std::unique_ptr<x11harness::Process> StartKeepingStderr(const std::string& program) {
+        return Start("/bin/sh", {"-c", "exec \"$0\" 2>\"$1\"", program, (m_home / "stderr").string()});
+    }
+    std::string Stderr() const { return m_home.Read("stderr"); }
+
+    // A copy of the program in a folder of its own, with nothing beside it.
+    std::filesystem::path ProgramCopy(const std::filesystem::path& program) const {
+        const std::filesystem::path folder = m_home / "program";
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy_file(program, folder / "numivox");
+        return folder / "numivox";
+    }
+
+    std::optional<x11harness::Window> WaitForWindow(const std::string& name,
+                                                    std::chrono::milliseconds timeout = kPatience) {
         std::optional<x11harness::Window> found;
         x11harness::WaitUntil([&] { return (found = m_x.MappedWindowNamed(name)).has_value(); }, timeout);
         return found;
     }
 
-    // Closes the window as the window manager's close button does; true when the program then ends with 0.
-    bool CloseAndEndsWell(const x11harness::Window& window) {
+    // Closes the window as the window manager's close button does; the program should then end with 0.
+    testing::AssertionResult CloseAndEndsWell(x11harness::Process& program,
+                                              const x11harness::Window& window) {
         m_x.RequestClose(window.id);
-        return m_program->WaitForExit(std::chrono::seconds(30)) && m_program->ExitCode() == 0;
+        return EndsWithExitCodeZero(program);
     }
+
+    void StorePreference(const std::string& key, int value) {
+        Profile().WriteProfileInt("Preferences", key, value);
+    }
+    std::string Stored(const std::string& section, const std::string& key) const {
+        return Profile().GetProfileString(section, key);
+    }
+    IniProfile Profile() const { return IniProfile(m_home / "config" / "numivox.INI"); }
+    std::filesystem::path MachineKeys() const { return m_home / "machine.ini"; }
+    // Where the stand-in for xdg-open writes the addresses it is given.
+    std::filesystem::path BrowserLog() const { return m_home / "browser.log"; }
 
 private:
     TempFolder m_home;
     x11harness::XServer m_server;
     x11harness::XConnection m_x;
-    std::unique_ptr<x11harness::Process> m_program;
 };

@@ -5,15 +5,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 
 #include "app/History.h"
 #include "platform/IMessageBox.h"
 #include "platform/linux/IniProfile.h"
 #include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
-#include "tests/profile/TempFolder.h"
-#include "tests/program/X11Harness.h"
+#include "tests/program/ProgramSession.h"
 
 namespace {
 
@@ -21,68 +19,23 @@ using namespace std::chrono_literals;
 using namespace x11harness;
 namespace fs = std::filesystem;
 
-// Long enough for a loaded machine and the sanitizer build.
-constexpr auto kPatience = 30s;
-
-testing::AssertionResult EndsWithExitCodeZero(Process& program) {
-    if (!program.WaitForExit(kPatience)) return testing::AssertionFailure() << "the program is still running";
-    if (program.ExitCode() != 0) return testing::AssertionFailure() << "exit code " << program.ExitCode();
-    return testing::AssertionSuccess();
-}
-
-class ProgramTest : public testing::Test {
+class ProgramTest : public testing::Test, protected ProgramSession {
 protected:
-    ProgramTest() : m_folder(m_temp.Path()), m_x(m_server.Display()) {
-        fs::create_directories(m_folder / "config");
-        fs::create_directories(m_folder / "runtime");
-        fs::permissions(m_folder / "runtime", fs::perms::owner_all);
-        fs::create_directories(NUMIVOX_ARTIFACTS);
-        fs::create_directories(m_folder / "bin");
-        std::ofstream(m_folder / "bin" / "xdg-open")
-            << "#!/bin/sh\necho \"$1\" >> '" << BrowserLog().string() << "'\n";
-        fs::permissions(m_folder / "bin" / "xdg-open", fs::perms::owner_all);
-    }
-
-    void StorePreference(const std::string& key, int value) {
-        IniProfile(m_folder / "config" / "numivox.INI").WriteProfileInt("Preferences", key, value);
-    }
+    ProgramTest() { fs::create_directories(NUMIVOX_ARTIFACTS); }
 
     std::unique_ptr<Process> Start(std::vector<std::string> arguments = {},
                                    const std::string& program = NUMIVOX_PROGRAM) {
-        arguments.insert(arguments.begin(), program);
-        return std::make_unique<Process>(arguments, Environment());
+        return ProgramSession::Start(program, std::move(arguments));
     }
 
     // A copy of the program in a folder of its own, with the real clips and the given help pages beside it.
     std::string ProgramWithHelp(const std::map<std::string, std::string>& pages) {
-        const fs::path folder = m_folder / "program";
-        fs::create_directories(folder / "Help");
-        fs::copy_file(NUMIVOX_PROGRAM, folder / "numivox");
-        fs::create_directory_symlink(fs::path(NUMIVOX_PROGRAM).parent_path() / "Sound", folder / "Sound");
-        for (const auto& [name, text] : pages) std::ofstream(folder / "Help" / name) << text;
-        return (folder / "numivox").string();
-    }
-
-    // Where the stand-in for the desktop's xdg-open writes the addresses it is given.
-    fs::path BrowserLog() const { return m_folder / "browser.log"; }
-
-    std::map<std::string, std::string> Environment() const {
-        return {{"DISPLAY", m_server.Display()},
-                {"PATH", (m_folder / "bin").string() + ":" + getenv("PATH")},
-                {"QT_QPA_PLATFORM", "xcb"},
-                {"SDL_AUDIODRIVER", "dummy"},
-                {"HOME", m_folder.string()},
-                {"NUMIVOX_CONFIG_DIR", (m_folder / "config").string()},
-                {"NUMIVOX_MACHINE_KEYS", MachineKeys().string()},
-                {"XDG_RUNTIME_DIR", (m_folder / "runtime").string()}};
-    }
-
-    fs::path MachineKeys() const { return m_folder / "machine.ini"; }
-
-    std::optional<Window> WaitForWindow(const std::string& name) {
-        std::optional<Window> found;
-        WaitUntil([&] { return (found = m_x.MappedWindowNamed(name)).has_value(); }, kPatience);
-        return found;
+        const fs::path program = ProgramCopy(NUMIVOX_PROGRAM);
+        fs::create_directories(program.parent_path() / "Help");
+        fs::create_directory_symlink(fs::path(NUMIVOX_PROGRAM).parent_path() / "Sound",
+                                     program.parent_path() / "Sound");
+        for (const auto& [name, text] : pages) std::ofstream(program.parent_path() / "Help" / name) << text;
+        return program.string();
     }
 
     // Keeps a picture of the whole screen among the build's artifacts; a picture left by an earlier run must
@@ -90,14 +43,12 @@ protected:
     void Screenshot(const std::string& name) {
         const fs::path file = fs::path(NUMIVOX_ARTIFACTS) / name;
         fs::remove(file);
-        Process import({"/usr/bin/import", "-display", m_server.Display(), "-window", "root", file.string()});
+        Process import({"/usr/bin/import", "-display", Display(), "-window", "root", file.string()});
         ASSERT_TRUE(import.WaitForExit(kPatience)) << "import did not end";
         ASSERT_EQ(import.ExitCode(), 0) << "import could not capture the screen";
         ASSERT_TRUE(fs::exists(file));
         EXPECT_GT(fs::file_size(file), 0u);
     }
-
-    XConnection& X() { return m_x; }
 
     // Clicks at a point of a window's client area.
     void ClickAt(const Window& window, int x, int y) {
@@ -105,23 +56,17 @@ protected:
                  "click", "1"});
     }
 
-    std::string FileText(const fs::path& file) const {
-        std::ifstream in(file);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
     void StoreHistoryEntry(int slot, const std::string& question) {
-        IniProfile(m_folder / "config" / "numivox.INI")
-            .WriteProfileString(HISTORY_SECTION, HistoryEntryKey(slot), question);
+        Profile().WriteProfileString(HISTORY_SECTION, HistoryEntryKey(slot), question);
     }
 
     std::optional<Window> WaitForShownWindow(const std::string& name) {
         std::optional<Window> found;
-        WaitUntil([&] { return (found = m_x.ShownWindowNamed(name)).has_value(); }, kPatience);
+        WaitUntil([&] { return (found = X().ShownWindowNamed(name)).has_value(); }, kPatience);
         return found;
     }
     bool WaitUntilNotMapped(const std::string& name) {
-        return WaitUntil([&] { return !m_x.MappedWindowNamed(name); }, kPatience);
+        return WaitUntil([&] { return !X().MappedWindowNamed(name); }, kPatience);
     }
 
     // trayer as the desktop's notification area: a panel at the top right of the screen.
@@ -135,8 +80,8 @@ protected:
     }
     // The program's icon: a small window of the program inside the tray's current panel.
     std::optional<Window> TrayIcon() {
-        const std::vector<Window> windows = m_x.Windows();
-        const std::optional<Window> panel = m_x.MappedWindowNamed("panel");
+        const std::vector<Window> windows = X().Windows();
+        const std::optional<Window> panel = X().MappedWindowNamed("panel");
         if (!panel) return std::nullopt;
         std::map<xcb_window_t, xcb_window_t> parents;
         for (const Window& window : windows) parents[window.id] = window.parent;
@@ -152,7 +97,7 @@ protected:
         return std::nullopt;
     }
     std::optional<Window> TrayMenu() {
-        for (const Window& window : m_x.Windows())
+        for (const Window& window : X().Windows())
             if (window.mapped && window.className == "numivox" && window.name != "Numivox" &&
                 !window.tooltip && window.width > 32)
                 return window;
@@ -200,10 +145,6 @@ protected:
         keys.push_back("Return");
         Xdotool(keys);
     }
-    std::string Stored(const std::string& section, const std::string& key) const {
-        return IniProfile(m_folder / "config" / "numivox.INI").GetProfileString(section, key);
-    }
-
     // Clicks the middle of a control of a window, which is laid out at 96 dpi from its template with the
     // dialog font's base units of 11 x 22.
     void ClickControl(const Window& window, int id, int templateId = IDD_NUMIVOX_DIALOG) {
@@ -230,7 +171,12 @@ protected:
 
     // The clipboard's text as another program reads it; empty while nobody offers one.
     std::string ClipboardText() const {
-        return Output("DISPLAY=" + m_server.Display() + " xclip -o -selection clipboard 2>/dev/null");
+        return Output("DISPLAY=" + Display() + " xclip -o -selection clipboard 2>/dev/null");
+    }
+    testing::AssertionResult ClipboardBecomes(const std::string& expected) const {
+        if (WaitUntil([&] { return ClipboardText() == expected; }, kPatience))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the clipboard holds \"" << ClipboardText() << '"';
     }
 
     // The line of text a window shows, as OCR reads it from an enlarged picture of the window, kept among the
@@ -238,22 +184,17 @@ protected:
     std::string ShownText(const Window& window, const std::string& name) {
         const fs::path file = fs::path(NUMIVOX_ARTIFACTS) / name;
         fs::remove(file);
-        Process import({"/usr/bin/import", "-display", m_server.Display(), "-window",
-                        std::to_string(window.id), "-resize", "300%", file.string()});
+        Process import({"/usr/bin/import", "-display", Display(), "-window", std::to_string(window.id),
+                        "-resize", "300%", file.string()});
         if (!import.WaitForExit(kPatience) || import.ExitCode() != 0) return "(no picture)";
         std::string text = Output("tesseract " + file.string() + " - --psm 7 2>/dev/null");
         text.erase(text.find_last_not_of(" \n\f") + 1);
         return text;
     }
 
-    std::string StoredPreference(const std::string& key) const {
-        return IniProfile(m_folder / "config" / "numivox.INI").GetProfileString("Preferences", key);
-    }
+    std::string StoredPreference(const std::string& key) const { return Stored("Preferences", key); }
 
-    std::string HistoryEntry(int slot) const {
-        return IniProfile(m_folder / "config" / "numivox.INI")
-            .GetProfileString(HISTORY_SECTION, HistoryEntryKey(slot));
-    }
+    std::string HistoryEntry(int slot) const { return Stored(HISTORY_SECTION, HistoryEntryKey(slot)); }
 
 private:
     static std::string Output(const std::string& command) {
@@ -265,11 +206,6 @@ private:
         }
         return text;
     }
-
-    TempFolder m_temp;
-    fs::path m_folder;
-    XServer m_server;
-    XConnection m_x;
 };
 
 // Without a notification area the program shows and closes as an ordinary window, whatever the preference.
@@ -288,8 +224,7 @@ TEST_P(WithoutATray, TheWindowShowsAtItsSizeAndStaysAndClosingItEndsTheProgram) 
     EXPECT_TRUE(X().ShownWindowNamed("Numivox"));
     Screenshot(GetParam() ? "numivox-window.png" : "numivox-window-no-tray.png");
 
-    X().RequestClose(window->id);
-    ASSERT_TRUE(EndsWithExitCodeZero(*program));
+    ASSERT_TRUE(CloseAndEndsWell(*program, *window));
 }
 
 INSTANTIATE_TEST_SUITE_P(Preference, WithoutATray,
@@ -310,11 +245,10 @@ TEST_F(ProgramTest, KeysThenEnterAnswerAndRecordTheQuestion) {
     EXPECT_TRUE(WaitUntil([&] { return HistoryEntry(0) == "12+3"; }, kPatience)) << HistoryEntry(0);
 
     ClickControl(*window, IDC_COPY_ANSWER);
-    EXPECT_TRUE(WaitUntil([&] { return ClipboardText() == "15"; }, kPatience)) << ClipboardText();
+    EXPECT_TRUE(ClipboardBecomes("15"));
     Screenshot("numivox-answered.png");
 
-    X().RequestClose(window->id);
-    ASSERT_TRUE(EndsWithExitCodeZero(*program));
+    ASSERT_TRUE(CloseAndEndsWell(*program, *window));
 }
 
 TEST_F(ProgramTest, TheGearKeyOpensThePreferencesWhereOkWithoutTheButtonsShortensTheWindow) {
@@ -331,7 +265,7 @@ TEST_F(ProgramTest, TheGearKeyOpensThePreferencesWhereOkWithoutTheButtonsShorten
     Xdotool({"type", "0x0"});
     ClickControl(*dialog, IDC_CONVERT_RESULT, IDD_PREFERENCES);
     Xdotool({"key", "ctrl+a", "ctrl+c"});
-    EXPECT_TRUE(WaitUntil([&] { return ClipboardText() == "328.08399"; }, kPatience)) << ClipboardText();
+    EXPECT_TRUE(ClipboardBecomes("328.08399"));
     ClickControl(*dialog, IDC_SHOW_BUTTONS, IDD_PREFERENCES);
     Screenshot("numivox-preferences.png");
 
@@ -343,8 +277,7 @@ TEST_F(ProgramTest, TheGearKeyOpensThePreferencesWhereOkWithoutTheButtonsShorten
     EXPECT_EQ(StoredPreference("Convert In"), "100");
     Screenshot("numivox-without-buttons.png");
 
-    X().RequestClose(window->id);
-    ASSERT_TRUE(EndsWithExitCodeZero(*program));
+    ASSERT_TRUE(CloseAndEndsWell(*program, *window));
 }
 
 // Under a window manager, which keeps the always-on-top calculator above ordinary windows, the box still
@@ -371,8 +304,7 @@ TEST_F(ProgramTest, SecondStartSaysAlreadyRunningAboveTheCalculatorAndEnds) {
     EXPECT_EQ(X().Icon(box->id), X().Icon(calculator->id));
     Screenshot("numivox-already-running.png");
 
-    X().RequestClose(box->id);
-    ASSERT_TRUE(EndsWithExitCodeZero(*second));
+    ASSERT_TRUE(CloseAndEndsWell(*second, *box));
     EXPECT_TRUE(first->Running());
 }
 
@@ -418,13 +350,12 @@ TEST_F(ProgramTest, TOpensTheHistoryAndThePickedEntryBecomesTheQuestionWithItsAn
     ASSERT_TRUE(WaitUntil([&] { return !X().MappedWindowNamed("Numivox Question History"); }, kPatience));
 
     ClickControl(*window, IDC_COPY_QUESTION);
-    EXPECT_TRUE(WaitUntil([&] { return ClipboardText() == "2x3"; }, kPatience)) << ClipboardText();
+    EXPECT_TRUE(ClipboardBecomes("2x3"));
     ClickControl(*window, IDC_COPY_ANSWER);
-    EXPECT_TRUE(WaitUntil([&] { return ClipboardText() == "6"; }, kPatience)) << ClipboardText();
+    EXPECT_TRUE(ClipboardBecomes("6"));
     Screenshot("numivox-history-picked.png");
 
-    X().RequestClose(window->id);
-    ASSERT_TRUE(EndsWithExitCodeZero(*program));
+    ASSERT_TRUE(CloseAndEndsWell(*program, *window));
 }
 
 // The help view sits at (20, 20) of the dialog; each page starts with one big link.
@@ -449,13 +380,12 @@ TEST_F(ProgramTest, ROpensTheHelpAtTheWelcomePageAndItsLinksAreFollowed) {
     Screenshot("numivox-help-followed.png");
     ClickAt(*help, 60, 50);
     EXPECT_TRUE(
-        WaitUntil([&] { return FileText(BrowserLog()) == "https://example.org/numivox\n"; }, kPatience))
-        << FileText(BrowserLog());
+        WaitUntil([&] { return Home().Read(BrowserLog()) == "https://example.org/numivox\n"; }, kPatience))
+        << Home().Read(BrowserLog());
 
     PressKey(*help, "Escape");
     ASSERT_TRUE(WaitUntil([&] { return !X().MappedWindowNamed("Numivox Help"); }, kPatience));
-    X().RequestClose(window->id);
-    ASSERT_TRUE(EndsWithExitCodeZero(*calculator));
+    ASSERT_TRUE(CloseAndEndsWell(*calculator, *window));
 }
 
 // The pages shipped with the program, once the build puts them beside it.
@@ -471,8 +401,7 @@ TEST_F(ProgramTest, TheShippedWelcomePageOpens) {
     ASSERT_TRUE(help);
     Screenshot("numivox-help-shipped.png");
     PressKey(*help, "Escape");
-    X().RequestClose(window->id);
-    ASSERT_TRUE(EndsWithExitCodeZero(*program));
+    ASSERT_TRUE(CloseAndEndsWell(*program, *window));
 }
 
 TEST_F(ProgramTest, InTheTrayOnlyTheIconShowsUntilALeftClickOpensTheWindow) {

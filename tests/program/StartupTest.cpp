@@ -55,17 +55,15 @@ TEST(StartupErrorsTest, WithoutAnXDisplayOneLineSaysSoAndTheProgramEndsWithStatu
 
 TEST(StartupErrorsTest, ProgramFolderWithoutItsDataIsNamedOnStderrAndTheWindowStillShows) {
     ProgramSession session;
-    const fs::path program = session.Home() / "program";
-    fs::create_directories(program);
-    fs::copy_file(NUMIVOX_PROGRAM, program / "numivox");
-    session.Start(program / "numivox");
+    const fs::path program = session.ProgramCopy(NUMIVOX_PROGRAM);
+    auto running = session.StartKeepingStderr(program.string());
 
     const auto window = session.WaitForWindow("Numivox");
     ASSERT_TRUE(window);
-    EXPECT_TRUE(session.CloseAndEndsWell(*window));
+    EXPECT_TRUE(session.CloseAndEndsWell(*running, *window));
 
     const std::string said = session.Stderr();
-    EXPECT_THAT(said, HasSubstr("numivox: " + program.string() + " has no Sound/ folder"));
+    EXPECT_THAT(said, HasSubstr("numivox: " + program.parent_path().string() + " has no Sound/ folder"));
     EXPECT_THAT(said, HasSubstr("no Help/ folder"));
 }
 

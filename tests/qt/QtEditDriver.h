@@ -4,41 +4,36 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 
 #include "platform/IDialogHost.h"
 #include "platform/qt/QtEdit.h"
-#include "tests/fakes/EditRules.h"
-#include "tests/qt/FieldActions.h"
-#include "tests/qt/QtPasting.h"
+#include "tests/qt/FieldDriver.h"
 
-// Plays the user's part on a real Qt field in a shown window, with the keys a user presses.
-class QtEditDriver : public EditDriver {
+// A Qt field alone in a window, with a line edit beside it to take the focus.
+struct LoneQtField {
+    explicit LoneQtField(std::function<void(unsigned)> notify)
+        : edit(new QtEdit(&window, std::move(notify))), other(new QLineEdit(&window)) {
+        other->move(0, 40);
+    }
+
+    QWidget window;
+    QtEdit* edit;
+    QLineEdit* other;
+};
+
+// Plays the user's part on a lone Qt field in a shown window and counts what the field reports.
+class QtEditDriver : private LoneQtField, public FieldDriver {
 public:
-    QtEditDriver()
-        : m_edit(new QtEdit(&m_window, [this](unsigned code) { Count(code); })),
-          m_other(new QLineEdit(&m_window)) {
-        m_other->move(0, 40);
-        m_window.show();
-        QApplication::setActiveWindow(&m_window);
-        m_edit->setFocus();
+    QtEditDriver() : LoneQtField([this](unsigned code) { Count(code); }), FieldDriver(*edit, *other) {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        edit->setFocus();
     }
 
-    IEdit& Edit() override { return *m_edit; }
-    void Type(const std::string& characters) override {
-        QTest::keyClicks(m_edit, QString::fromStdString(characters));
-    }
-    void Paste(const std::string& text, PasteWay way) override { PasteInto(*m_edit, text, way); }
-    void Cut() override { QTest::keyClick(m_edit, Qt::Key_X, Qt::ControlModifier); }
-    void Undo() override { QTest::keyClick(m_edit, Qt::Key_Z, Qt::ControlModifier); }
-    void FocusAway() override { m_other->setFocus(Qt::MouseFocusReason); }
-    void MenuRedo() override { ChooseFromContextMenu(*m_edit, QStringLiteral("Redo")); }
-    void Drop(const std::string& text) override { DropText(*m_edit, QString::fromStdString(text)); }
-    void Compose(const std::string& text) override { ComposeText(*m_edit, QString::fromStdString(text)); }
-
-    QtEdit& Field() { return *m_edit; }
+    QtEdit& Field() { return *edit; }
     int changeNotifications = 0;
     int focusNotifications = 0;
 
@@ -47,10 +42,6 @@ private:
         if (code == EN_CHANGE) ++changeNotifications;
         if (code == EN_SETFOCUS) ++focusNotifications;
     }
-
-    QWidget m_window;
-    QtEdit* m_edit;
-    QLineEdit* m_other;
 };
 
 inline bool UsesTheMiddleButton(const EditRule& rule) {

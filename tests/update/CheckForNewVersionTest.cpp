@@ -141,13 +141,10 @@ TEST_F(CheckForNewVersionTest, ResultIsTrueOnlyForYes) {
 }
 
 TEST_F(CheckForNewVersionTest, DialogThatCannotBeMadeCountsAsNo) {
-    class NoWindows : public IDialogFactory {
-    public:
-        std::unique_ptr<IDialogHost> CreateDialogHost(int, IDialogHost*) override { return nullptr; }
-    } noWindows;
+    dialogs.refusesWindows = true;
     StoreStatus(WEB_CHECK_ALLOWED);
-    UpdateServices failing{profile, internet, {noWindows, box, "Numivox"}};
-    EXPECT_FALSE(CheckForNewVersion(failing));
+    AnswerDialogWith(IDOK);
+    EXPECT_FALSE(CheckForNewVersion(services));
     EXPECT_EQ(internet.requests.size(), 1u);
 }
 

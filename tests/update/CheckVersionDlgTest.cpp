@@ -8,39 +8,27 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <ostream>
 #include <vector>
 
-#include "platform/qt/QtDialogFactory.h"
 #include "platform/qt/QtDialogHost.h"
 #include "resources/ResourceIds.h"
-#include "tests/fakes/FakeMessageBox.h"
+#include "tests/dialogs/DialogRun.h"
 #include "tests/fakes/FakeProfile.h"
-#include "tests/fakes/FakeServices.h"
 #include "update/CheckVersionDlg.h"
 
 namespace {
 
 // The newer-version dialog on real widgets, offscreen, with a fake profile.
-class CheckVersionDlgTest : public testing::Test {
+class CheckVersionDlgTest : public testing::Test, protected DialogRun {
 protected:
-    CheckVersionDlgTest() : dialogs(display) {}
-
     // Runs the dialog showing text; act runs inside its loop once the window is shown and must end it.
     int Run(const std::string& text, const std::function<void(QtDialogHost&)>& act) {
-        CCheckVersionDlg dialog({dialogs, box, "Numivox"}, profile);
+        CCheckVersionDlg dialog(Context(), profile);
         dialog.m_strStamp = "NXVersionStamp3";
         dialog.m_strText = text;
-        QTimer::singleShot(0, [&] {
-            QTimer::singleShot(0, [&] {
-                auto* host = dynamic_cast<QtDialogHost*>(dialogs.MainWindow());
-                QApplication::setActiveWindow(host);
-                act(*host);
-            });
-        });
-        return dialog.DoModal();
+        return RunDialog(dialog, act);
     }
 
     template <typename Widget>
@@ -58,9 +46,6 @@ protected:
         return focused ? *focused : host;
     }
 
-    FakeDisplay display;
-    QtDialogFactory dialogs;
-    FakeMessageBox box;
     FakeProfile profile;
 };
 

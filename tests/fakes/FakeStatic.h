@@ -1,18 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/IDialogHost.h"
 
-class FakeControl : public IControl {
-public:
-    Rect GetPlacement() const override { return placement; }
-    void SetPlacement(const Rect& rect) override { placement = rect; }
-
-    Rect placement;
-};
-
+// A static text, an icon or a group box; keeps the text the program sets.
 class FakeStatic : public IStatic {
 public:
     Rect GetPlacement() const override { return placement; }
