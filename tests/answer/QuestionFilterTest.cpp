@@ -36,23 +36,14 @@ TEST_P(FilterQuestionTest, KeepsOnlyQuestionCharactersAndMovesTheSelection) {
 
 int Length(const char* text) { return static_cast<int>(std::string(text).size()); }
 
-// Typed or pasted questions with the caret after the last character. The field shows every '*' as 'x'
-// again once the answer is computed; the filter hands '*' to the evaluator.
+// A typed or pasted question with the caret after the last character.
 FilterCase Typed(const char* entered, const char* filtered) {
     return {entered, Length(entered), Length(entered), filtered, Length(filtered), Length(filtered)};
 }
 
+// The questions a user types are in the question field's table; here the bytes no question keeps.
 INSTANTIATE_TEST_SUITE_P(TypedQuestions, FilterQuestionTest,
-                         testing::Values(Typed("2x3", "2*3"), Typed("2*3", "2*3"), Typed("2X3", "23"),
-                                         Typed("2x-3", "2*-3"), Typed("2x(-3)", "2*(-3)"),
-                                         Typed("2 x 3", "2*3"), Typed("1,5", "15"), Typed("1 + 2", "1+2"),
-                                         Typed("", ""), Typed("(", "("), Typed("2+", "2+"), Typed(".", "."),
-                                         Typed("5-5", "5-5"), Typed("-5", "-5"), Typed("1/16", "1/16"),
-                                         Typed("0.1+0.2", "0.1+0.2"), Typed("-2/3", "-2/3"),
-                                         Typed("0x(0-1)", "0*(0-1)"), Typed("0-0.0004", "0-0.0004"),
-                                         Typed("1/0", "1/0"), Typed("0-1/0", "0-1/0"), Typed("0/0", "0/0"),
-                                         Typed("99999999999999999999", "99999999999999999999"),
-                                         Typed("1\x01\x7f\x80\xffX%^&|<>=!\\,;:e \t\r\n2", "12")));
+                         testing::Values(Typed("1\x01\x7f\x80\xffX%^&|<>=!\\,;:e \t\r\n2", "12")));
 
 INSTANTIATE_TEST_SUITE_P(
     CaretAndSelection, FilterQuestionTest,
