@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "resources/ResourceIds.h"
+
 namespace {
 
 constexpr unsigned kHoverTimeMs = 1;
@@ -173,4 +175,8 @@ ButtonLook CRolloverButton::DrawItem(const ButtonState& state) {
     }
     if (!state.disabled && state.focused) look.focusRect = Deflate(r, FocusInset(r));
     return look;
+}
+
+bool LoadOkKeyBitmaps(CRolloverButton& button) {
+    return button.LoadBitmaps(IDB_OK, 86, 56, kBitmapMaskColour);
 }

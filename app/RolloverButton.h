@@ -72,3 +72,6 @@ private:
     std::string m_strRightClick2;
     bool m_bHasImage = false;
 };
+
+// The OK key of the secondary dialogs: bitmap 167, frames of 86 x 56.
+bool LoadOkKeyBitmaps(CRolloverButton& button);

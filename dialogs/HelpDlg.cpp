@@ -20,7 +20,7 @@ void CHelpDlg::DoDataExchange(DataExchange& exchange) { exchange.Control(IDOK, m
 
 bool CHelpDlg::OnInitDialog() {
     DialogController::OnInitDialog();
-    m_btnOK.LoadBitmaps(IDB_OK, 86, 56, kBitmapMaskColour);
+    LoadOkKeyBitmaps(m_btnOK);
     const std::filesystem::path helpFolder = std::filesystem::path(g_strProgramFolder) / "Help";
     m_pView = std::make_unique<CMyHtmlView>(helpFolder);
     CreateView(m_pView.get());

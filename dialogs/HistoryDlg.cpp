@@ -23,7 +23,7 @@ void CHistoryDlg::DoDataExchange(DataExchange& exchange) {
 
 bool CHistoryDlg::OnInitDialog() {
     DialogController::OnInitDialog();
-    m_btnOK.LoadBitmaps(IDB_OK, 86, 56, kBitmapMaskColour);
+    LoadOkKeyBitmaps(m_btnOK);
     FillList();
     Host().CenterWindow();
     return true;

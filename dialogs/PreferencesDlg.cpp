@@ -12,6 +12,10 @@
 
 namespace {
 
+// The conversion the dialog last showed, kept in the "Preferences" section.
+constexpr char kConvertTypeKey[] = "Convert Type";
+constexpr char kConvertInKey[] = "Convert In";
+
 // The input keeps what a plain number is made of; no sign and no exponent.
 constexpr auto kIsNumberCharacter = [](char c) { return (c >= '0' && c <= '9') || c == '.'; };
 
@@ -49,7 +53,7 @@ void CPreferencesDlg::DoDataExchange(DataExchange& exchange) {
 bool CPreferencesDlg::OnInitDialog() {
     DialogController::OnInitDialog();
     m_btnSpeakResult.LoadBitmaps(IDB_SPEAK_ANSWER, 50, 30, kBitmapMaskColour);
-    m_btnOK.LoadBitmaps(IDB_OK, 86, 56, kBitmapMaskColour);
+    LoadOkKeyBitmaps(m_btnOK);
     LoadFromProfile();
     // The stored input is shown as stored: only the user's changes are filtered.
     Convert();
@@ -64,8 +68,8 @@ void CPreferencesDlg::LoadFromProfile() {
     m_bAlwaysOnTop = ReadPreference(m_profile, kAlwaysOnTop);
     m_bCloseToTray = ReadPreference(m_profile, kCloseToTrayIcon);
     if (m_comboConversion)
-        m_comboConversion->SetCurSel(m_profile.GetProfileInt(kPreferencesSection, "Convert Type", 0));
-    m_strInput = m_profile.GetProfileString(kPreferencesSection, "Convert In", "1");
+        m_comboConversion->SetCurSel(m_profile.GetProfileInt(kPreferencesSection, kConvertTypeKey, 0));
+    m_strInput = m_profile.GetProfileString(kPreferencesSection, kConvertInKey, "1");
 }
 
 void CPreferencesDlg::OnCommand(int id, unsigned notification) {
@@ -125,6 +129,6 @@ int CPreferencesDlg::SelectedConversion() const {
 }
 
 std::vector<ProfileWrite> CPreferencesDlg::ConversionState() const {
-    return {{kPreferencesSection, "Convert Type", std::to_string(SelectedConversion())},
-            {kPreferencesSection, "Convert In", m_strInput}};
+    return {{kPreferencesSection, kConvertTypeKey, std::to_string(SelectedConversion())},
+            {kPreferencesSection, kConvertInKey, m_strInput}};
 }
