@@ -1,11 +1,11 @@
 #include "app/NumivoxApp.h"
 
+#include "answer/Preferences.h"
 #include "app/NumivoxDlg.h"
-#include "app/Preferences.h"
 #include "dialogs/HelpMsg.h"
+#include "framework/ProgramFolder.h"
 #include "platform/AsciiCase.h"
 
-std::string g_strProgramFolder;
 bool g_bInstallRun = false;
 
 namespace {

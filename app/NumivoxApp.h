@@ -16,8 +16,6 @@
 #include "platform/ITrayIcon.h"
 #include "platform/IWindowFinder.h"
 
-// The executable's folder, in its real letter case, with a trailing '/'.
-extern std::string g_strProgramFolder;
 // The command line asked for an install run.
 extern bool g_bInstallRun;
 

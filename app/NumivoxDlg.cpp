@@ -4,12 +4,13 @@
 #include <array>
 #include <utility>
 
-#include "app/DataExchange.h"
-#include "app/NotificationRoute.h"
+#include "answer/Preferences.h"
 #include "app/NumivoxApp.h"
-#include "app/Preferences.h"
 #include "app/ScaleFactors.h"
 #include "app/ScreenPlacement.h"
+#include "framework/DataExchange.h"
+#include "framework/NotificationRoute.h"
+#include "framework/ProgramFolder.h"
 
 double g_scaleX = 1.0;
 double g_scaleY = 1.0;
@@ -133,7 +134,9 @@ CNumivoxDlg::CNumivoxDlg(DialogContext context, MainDialogServices services)
 void CNumivoxDlg::DoDataExchange(DataExchange& exchange) {
     exchange.Control(IDC_KEY_STRIP, m_staticKeys);
     exchange.Control(IDC_ANSWER, m_editAnswer);
-    exchange.Control(IDC_QUESTION, m_editQuestion);
+    IEdit* question = m_editQuestion.GetEdit();
+    exchange.Control(IDC_QUESTION, question);
+    if (question && !m_editQuestion.GetEdit()) m_editQuestion.Attach(*question);
     exchange.Control(IDC_EQUALS_LABEL, m_staticEquals);
     for (const KeySetup& key : kKeys) exchange.Control(key.control, this->*key.button);
     exchange.Text(IDC_QUESTION, m_strQuestion);

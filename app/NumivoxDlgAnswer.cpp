@@ -2,10 +2,10 @@
 #include <string>
 #include <utility>
 
-#include "app/AnswerFormat.h"
-#include "app/CharacterFilter.h"
+#include "answer/AnswerFormat.h"
+#include "answer/CharacterFilter.h"
+#include "answer/QuestionFilter.h"
 #include "app/NumivoxDlg.h"
-#include "app/QuestionFilter.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <utility>
 
-#include "app/History.h"
+#include "answer/History.h"
 #include "app/NumivoxDlg.h"
 #include "speech/SoundTokens.h"
 

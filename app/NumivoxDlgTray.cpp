@@ -1,7 +1,7 @@
 // The main window's tray icon, its visibility and its closing.
+#include "answer/Preferences.h"
 #include "app/NumivoxApp.h"
 #include "app/NumivoxDlg.h"
-#include "app/Preferences.h"
 #include "update/CheckForNewVersion.h"
 #include "update/UpdateUrls.h"
 

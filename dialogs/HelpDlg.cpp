@@ -1,7 +1,7 @@
 #include "dialogs/HelpDlg.h"
 
-#include "app/DataExchange.h"
-#include "app/NumivoxApp.h"
+#include "framework/DataExchange.h"
+#include "framework/ProgramFolder.h"
 #include "resources/ResourceIds.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "app/DialogController.h"
-#include "app/RolloverButton.h"
 #include "dialogs/MyHtmlView.h"
+#include "framework/DialogController.h"
+#include "framework/RolloverButton.h"
 
 // Shows the help pages in Help/ beside the program, starting at Welcome.htm at every opening.
 class CHelpDlg : public DialogController {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DialogController.h"
+#include "framework/DialogController.h"
 
 // The note, shown at the first close of an install run, that the window now goes to the tray.
 class CHelpMsg : public DialogController {

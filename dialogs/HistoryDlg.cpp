@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/DataExchange.h"
+#include "framework/DataExchange.h"
 #include "resources/ResourceIds.h"
 
 namespace {

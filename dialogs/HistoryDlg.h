@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "app/DialogController.h"
-#include "app/History.h"
-#include "app/RolloverButton.h"
+#include "answer/History.h"
+#include "framework/DialogController.h"
+#include "framework/RolloverButton.h"
 #include "platform/IProfile.h"
 
 // Lists the questions of the history, the highest slot first, and hands back the one the user picked last.

@@ -2,12 +2,11 @@
 
 #include <array>
 
-#include "app/CharacterFilter.h"
-#include "app/DataExchange.h"
-#include "app/NotificationRoute.h"
-#include "app/NumivoxDlg.h"
-#include "app/Preferences.h"
+#include "answer/CharacterFilter.h"
+#include "answer/Preferences.h"
 #include "dialogs/UnitConversions.h"
+#include "framework/DataExchange.h"
+#include "framework/NotificationRoute.h"
 #include "resources/ResourceIds.h"
 
 namespace {

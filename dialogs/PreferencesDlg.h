@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/DialogController.h"
-#include "app/RolloverButton.h"
+#include "framework/DialogController.h"
+#include "framework/ISpeaker.h"
+#include "framework/RolloverButton.h"
 #include "platform/IComboBox.h"
 #include "platform/IEdit.h"
 #include "platform/IProfile.h"
-
-class CNumivoxDlg;
 
 // The preferences and conversions dialog. Its four check boxes mirror "Preferences" in the profile and are
 // written only by OK; the main window applies them when the dialog has ended. Below them a typed number is
@@ -42,7 +41,7 @@ public:
     void OnClickedCloseToTray();
 
     // The main window, which speaks the result; set before DoModal.
-    CNumivoxDlg* m_pMainDlg = nullptr;
+    ISpeaker* m_pMainDlg = nullptr;
     CRolloverButton m_btnOK;
     CRolloverButton m_btnSpeakResult;
     IEdit* m_editInput = nullptr;

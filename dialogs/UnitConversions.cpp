@@ -1,7 +1,7 @@
 #include "dialogs/UnitConversions.h"
 
-#include "app/AnswerFormat.h"
-#include "app/FixedFormat.h"
+#include "answer/AnswerFormat.h"
+#include "answer/FixedFormat.h"
 #include "evaluator/NumberReader.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/DialogController.h"
+#include "framework/DialogController.h"
 #include "platform/IInternet.h"
 #include "platform/IProfile.h"
 #include "update/UpdateUrls.h"

@@ -1,6 +1,6 @@
 #include "update/CheckVersionDlg.h"
 
-#include "app/DataExchange.h"
+#include "framework/DataExchange.h"
 #include "resources/ResourceIds.h"
 #include "update/CheckForNewVersion.h"
 

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/AnswerFormat.h"
-#include "app/QuestionFilter.h"
+#include "answer/AnswerFormat.h"
+#include "answer/QuestionFilter.h"
 #include "bench/LongQuestion.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include <functional>
 #include <string>
 
-#include "app/AnswerFormat.h"
+#include "answer/AnswerFormat.h"
+#include "answer/QuestionFilter.h"
 #include "app/NumivoxApp.h"
 #include "app/NumivoxDlg.h"
-#include "app/QuestionFilter.h"
 #include "bench/LongQuestion.h"
 #include "platform/qt/QtDialogFactory.h"
 #include "platform/qt/QtDialogHost.h"

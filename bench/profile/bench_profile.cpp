@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/History.h"
+#include "answer/History.h"
 #include "platform/linux/IniProfile.h"
 #include "tests/profile/TempFolder.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/FixedFormat.h"
+#include "answer/FixedFormat.h"
 #include "fuzz/FuzzCheck.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/QuestionFilter.h"
+#include "answer/QuestionFilter.h"
 #include "fuzz/FuzzCheck.h"
 
 namespace {

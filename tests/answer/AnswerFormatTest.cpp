@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "app/AnswerFormat.h"
+#include "answer/AnswerFormat.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/FixedFormat.h"
+#include "answer/FixedFormat.h"
 
 namespace {
 

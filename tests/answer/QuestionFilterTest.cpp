@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/QuestionFilter.h"
+#include "answer/QuestionFilter.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/NumivoxApp.h"
+#include "framework/ProgramFolder.h"
 #include "resources/ResourceIds.h"
 #include "tests/fakes/FakeDialogHost.h"
 #include "tests/fakes/FakeKeyStore.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ProgramFolder.h"
 #include "tests/dialog/MainDialogFixture.h"
 #include "tests/speech/SoundClips.h"
 

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/DialogController.h"
+#include "framework/DialogController.h"
 #include "platform/qt/QtDialogFactory.h"
 #include "platform/qt/QtDialogHost.h"
 #include "tests/fakes/FakeMessageBox.h"

@@ -15,6 +15,7 @@
 #include "dialogs/HelpDlg.h"
 #include "dialogs/HelpMsg.h"
 #include "dialogs/HistoryDlg.h"
+#include "framework/ProgramFolder.h"
 #include "platform/qt/QtHtmlView.h"
 #include "resources/ResourceIds.h"
 #include "tests/dialogs/DialogRun.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/History.h"
+#include "answer/History.h"
 #include "fakes/FakeProfile.h"
 #include "platform/linux/IniProfile.h"
 #include "profile/TempFolder.h"

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/History.h"
+#include "answer/History.h"
+#include "framework/ProgramFolder.h"
 #include "tests/mainwindow/MainWindowFixture.h"
 #include "tests/profile/TempFolder.h"
 

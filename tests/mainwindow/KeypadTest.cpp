@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/History.h"
+#include "answer/History.h"
 #include "tests/mainwindow/MainWindowFixture.h"
 
 namespace {

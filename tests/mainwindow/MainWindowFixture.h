@@ -13,6 +13,7 @@
 
 #include "app/NumivoxApp.h"
 #include "app/NumivoxDlg.h"
+#include "framework/ProgramFolder.h"
 #include "platform/qt/QtDialogFactory.h"
 #include "platform/qt/QtDialogHost.h"
 #include "platform/qt/QtEdit.h"

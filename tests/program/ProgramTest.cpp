@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "app/History.h"
+#include "answer/History.h"
 #include "platform/IMessageBox.h"
 #include "platform/linux/IniProfile.h"
 #include "resources/DialogTemplate.h"

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "app/RolloverButton.h"
+#include "framework/RolloverButton.h"
 #include "platform/IDialogHost.h"
 #include "platform/qt/ButtonPainter.h"
 #include "platform/qt/QtButton.h"

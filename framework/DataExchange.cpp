@@ -1,7 +1,6 @@
-#include "app/DataExchange.h"
+#include "framework/DataExchange.h"
 
-#include "app/MyCEdit.h"
-#include "app/RolloverButton.h"
+#include "framework/RolloverButton.h"
 
 DataExchange::DataExchange(IDialogHost& host, IMessageBox& messageBox, std::string caption,
                            bool saveAndValidate)
@@ -40,11 +39,6 @@ void DataExchange::Check(int id, int& value) {
     }
     if (value < 0 || value > 2) value = 0;
     box->SetCheck(value);
-}
-
-void DataExchange::Control(int id, MyCEdit& edit) {
-    if (m_failed || edit.GetEdit()) return;
-    if (IEdit* control = m_host.Edit(id)) edit.Attach(*control);
 }
 
 void DataExchange::Control(int id, IListBox*& listBox) {

@@ -1,8 +1,8 @@
-#include "app/DialogController.h"
+#include "framework/DialogController.h"
 
 #include <cassert>
 
-#include "app/DataExchange.h"
+#include "framework/DataExchange.h"
 
 DialogController::DialogController(DialogContext context, int templateId, DialogController* parent)
     : m_context(std::move(context)), m_templateId(templateId), m_parent(parent) {}

@@ -5,7 +5,6 @@
 #include "platform/IDialogHost.h"
 
 class CRolloverButton;
-class MyCEdit;
 
 // One exchange between a dialog's fields and its controls. Once a check fails, the remaining steps do
 // nothing, and the failed field gets the focus with its text selected.
@@ -23,7 +22,6 @@ public:
     void Control(int id, IComboBox*& comboBox);
     // Copies the state of a check box; a value outside 0 to 2 is loaded as 0, which leaves the box unticked.
     void Check(int id, int& value);
-    void Control(int id, MyCEdit& edit);
     void Control(int id, IListBox*& listBox);
     // Copies the text between a field and an edit.
     void Text(int id, std::string& value);

@@ -1,4 +1,4 @@
-#include "app/RolloverButton.h"
+#include "framework/RolloverButton.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "app/FixedFormat.h"
+#include "answer/FixedFormat.h"
 
 #include <algorithm>
 #include <array>

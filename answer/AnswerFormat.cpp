@@ -1,6 +1,6 @@
-#include "app/AnswerFormat.h"
+#include "answer/AnswerFormat.h"
 
-#include "app/FixedFormat.h"
+#include "answer/FixedFormat.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "app/QuestionFilter.h"
+#include "answer/QuestionFilter.h"
 
 #include <array>
 #include <string_view>
 
-#include "app/CharacterFilter.h"
+#include "answer/CharacterFilter.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/History.h"
+#include "answer/History.h"
 
 #include <algorithm>
 #include <vector>

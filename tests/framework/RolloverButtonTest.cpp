@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "app/RolloverButton.h"
+#include "framework/RolloverButton.h"
 #include "tests/fakes/FakeButton.h"
 
 namespace {

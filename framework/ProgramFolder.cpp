@@ -1,0 +1,3 @@
+#include "framework/ProgramFolder.h"
+
+std::string g_strProgramFolder;
