@@ -19,6 +19,7 @@
 #include "platform/qt/QtDisplay.h"
 #include "platform/qt/QtInternet.h"
 #include "platform/qt/QtMessageBox.h"
+#include "platform/qt/QtScreenDpi.h"
 #include "platform/qt/QtShell.h"
 #include "platform/qt/QtTrayIcon.h"
 #include "platform/qt/QtX11Connection.h"
@@ -27,11 +28,13 @@
 
 namespace {
 
-// Before QApplication exists: the window sizes are device pixels, and window positions, layers and the tray
-// need X11 (under Wayland too, through XWayland).
-void PrepareQt() {
+// Before QApplication exists: the window sizes are device pixels, so Qt scales nothing (the user's scale
+// settings come back as the screens' dpi), and window positions, layers and the tray need X11 (under
+// Wayland too, through XWayland).
+ScaleSettings PrepareQt() {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+    return TakeScaleSettings();
 }
 
 // Prints a start-up problem as one line on stderr; true when there is one.
@@ -48,9 +51,11 @@ bool DisplayMissing() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    PrepareQt();
+    const ScaleSettings scaleSettings = PrepareQt();
     if (DisplayMissing()) return 1;
     QApplication application(argc, argv);
+    ApplyScaleSettings(scaleSettings);
+    RestoreScaleSettings(scaleSettings);
     // QApplication took the user's locale; numbers are read and written the same way everywhere.
     std::setlocale(LC_NUMERIC, "C");
     // The main window may hide in the tray; the program ends when the main dialog ends.

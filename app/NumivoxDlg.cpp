@@ -220,11 +220,11 @@ int CNumivoxDlg::FitHeightToKeypadRow(int height, bool showButtons) {
 void CNumivoxDlg::ApplyPreferences() {
     IProfile& profile = m_services.profile;
     const bool showButtons = ReadPreference(profile, kShowCalculatorButtons) == 1;
-    const int width = static_cast<int>(kWindowWidth * g_scaleX);
-    const int height = FitHeightToKeypadRow(
-        static_cast<int>((showButtons ? kWindowHeight : kShortWindowHeight) * g_scaleY), showButtons);
-    const Rect window{m_nWindowX, m_nWindowY, m_nWindowX + width, m_nWindowY + height};
-    Host().SetNormalRect(KeepOnScreen(window, m_services.display.WorkAreas()));
+    const Size size{
+        static_cast<int>(kWindowWidth * g_scaleX),
+        FitHeightToKeypadRow(static_cast<int>((showButtons ? kWindowHeight : kShortWindowHeight) * g_scaleY),
+                             showButtons)};
+    Host().SetNormalRect(PlaceOnScreen({m_nWindowX, m_nWindowY}, size, m_services.display.WorkAreas()));
 
     const int oldCloseToTray = m_bCloseToTray;
     m_bSpeakOnInput = ReadPreference(profile, kSpeakOnInput);

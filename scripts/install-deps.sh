@@ -6,7 +6,7 @@ set -euo pipefail
 
 run_packages=(
   g++ cmake ninja-build pkg-config              # build
-  qt6-base-dev libsdl2-dev libsdl2-mixer-dev libxcb1-dev fonts-liberation2   # the program
+  qt6-base-dev qt6-base-private-dev libsdl2-dev libsdl2-mixer-dev libxcb1-dev fonts-liberation2   # the program
 )
 test_packages=(
   googletest libgtest-dev libgmock-dev          # unit tests

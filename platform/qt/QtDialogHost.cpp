@@ -278,8 +278,7 @@ void QtDialogHost::CenterWindow() {
     const Rect window = GetNormalRect();
     const int left = (area.left + area.right) / 2 - window.Width() / 2;
     const int top = (area.top + area.bottom) / 2 - window.Height() / 2;
-    const Rect centred = MoveInto({left, top, left + window.Width(), top + window.Height()}, area);
-    MoveTo(centred.left, centred.top);
+    SetNormalRect(MoveInto({left, top, left + window.Width(), top + window.Height()}, area));
 }
 
 void QtDialogHost::MoveTo(int left, int top) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -99,7 +100,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Centred at the template size (256 x 49 here), then given its own size from the same corner.
         StoredPositionCase{"NoneStored", std::nullopt, std::nullopt, 1, {832, 516, 832 + 711, 516 + 168}},
         StoredPositionCase{"BothStored", 100, 200, 0, {100, 200, 811, 368}},
-        StoredPositionCase{"OnNoScreen", -999, 300, 0, {0, 300, 711, 468}}),
+        StoredPositionCase{"OnNoScreen", -999, 300, 0, {0, 300, 711, 468}},
+        // However far off, a stored corner moves the window onto the screen, with no overflow on the way.
+        StoredPositionCase{"FarRight", INT_MAX, 200, 0, {1209, 200, 1920, 368}},
+        StoredPositionCase{"FarBelow", 100, INT_MAX, 0, {100, 912, 811, 1080}},
+        StoredPositionCase{"FarAboveLeft", INT_MIN, INT_MIN, 0, {0, 0, 711, 168}},
+        StoredPositionCase{"FarBelowRight", INT_MAX, INT_MAX, 0, {1209, 912, 1920, 1080}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct StoredPreferenceCase {

@@ -33,6 +33,7 @@ TEST_P(ScaleFactorTable, GivesTheWindowSizes) {
     const ScaleCase& row = GetParam();
     display.dpiX = row.dpiX;
     display.dpiY = row.dpiY;
+    display.workAreas = {{0, 0, 3840, 2160}};  // room for the largest window of the table
     Store("Show Calculator Buttons", 1);
     Run([&](CNumivoxDlg& dialog, FakeDialogHost& host) {
         EXPECT_EQ(host.normalRect.Width(), row.width);

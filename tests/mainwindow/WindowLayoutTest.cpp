@@ -30,6 +30,7 @@ protected:
 TEST_P(WindowLayout, KeypadRowInsideWithTheKeysAndOutsideWithout) {
     const LayoutCase& row = GetParam();
     display.dpiX = display.dpiY = row.dpi;
+    display.workAreas = {{0, 0, 3840, 2160}};  // room for the largest window of the table
     profile.WriteProfileInt("Preferences", "Show Calculator Buttons", 1);
     Run([&](CNumivoxDlg& dialog, QtDialogHost& host) {
         EXPECT_EQ(host.GetNormalRect().Width(), row.width);

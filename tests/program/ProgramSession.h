@@ -31,7 +31,8 @@ inline testing::AssertionResult EndsWithExitCodeZero(x11harness::Process& progra
 
 class ProgramSession {
 public:
-    ProgramSession() : m_x(m_server.Display()) {
+    explicit ProgramSession(const std::string& screen = x11harness::kDefaultScreen)
+        : m_server(screen), m_x(m_server.Display()) {
         namespace fs = std::filesystem;
         fs::create_directories(m_home / "config");
         fs::create_directories(m_home / "runtime");
@@ -46,15 +47,21 @@ public:
     const std::string& Display() const { return m_server.Display(); }
     x11harness::XConnection& X() { return m_x; }
 
+    // Runs the programs started from now on with that variable set.
+    void SetVariable(const std::string& name, const std::string& value) { m_variables[name] = value; }
+
     std::map<std::string, std::string> Environment() const {
-        return {{"DISPLAY", m_server.Display()},
-                {"PATH", (m_home / "bin").string() + ":" + getenv("PATH")},
-                {"QT_QPA_PLATFORM", "xcb"},
-                {"SDL_AUDIODRIVER", "dummy"},
-                {"HOME", m_home.Path().string()},
-                {"NUMIVOX_CONFIG_DIR", (m_home / "config").string()},
-                {"NUMIVOX_MACHINE_KEYS", MachineKeys().string()},
-                {"XDG_RUNTIME_DIR", (m_home / "runtime").string()}};
+        std::map<std::string, std::string> environment = m_variables;
+        environment.merge(
+            std::map<std::string, std::string>{{"DISPLAY", m_server.Display()},
+                                               {"PATH", (m_home / "bin").string() + ":" + getenv("PATH")},
+                                               {"QT_QPA_PLATFORM", "xcb"},
+                                               {"SDL_AUDIODRIVER", "dummy"},
+                                               {"HOME", m_home.Path().string()},
+                                               {"NUMIVOX_CONFIG_DIR", (m_home / "config").string()},
+                                               {"NUMIVOX_MACHINE_KEYS", MachineKeys().string()},
+                                               {"XDG_RUNTIME_DIR", (m_home / "runtime").string()}});
+        return environment;
     }
 
     std::unique_ptr<x11harness::Process> Start(const std::string& program,
@@ -103,6 +110,7 @@ public:
 
 private:
     TempFolder m_home;
+    std::map<std::string, std::string> m_variables;
     x11harness::XServer m_server;
     x11harness::XConnection m_x;
 };

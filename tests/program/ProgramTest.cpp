@@ -21,7 +21,9 @@ namespace fs = std::filesystem;
 
 class ProgramTest : public testing::Test, protected ProgramSession {
 protected:
-    ProgramTest() { fs::create_directories(NUMIVOX_ARTIFACTS); }
+    explicit ProgramTest(const std::string& screen = kDefaultScreen) : ProgramSession(screen) {
+        fs::create_directories(NUMIVOX_ARTIFACTS);
+    }
 
     std::unique_ptr<Process> Start(std::vector<std::string> arguments = {},
                                    const std::string& program = NUMIVOX_PROGRAM) {
@@ -232,6 +234,93 @@ INSTANTIATE_TEST_SUITE_P(Preference, WithoutATray,
                          [](const testing::TestParamInfo<std::optional<int>>& info) {
                              return info.param ? "TrayPreferenceOff" : "DefaultProfile";
                          });
+
+// A desktop scaled twice over, on a screen large enough for the window: Qt's scale settings reach the
+// program as the dpi they stand for, so the window and its controls grow together.
+struct DoubledScale {
+    const char* name;
+    const char* resources;  // X resources, as the desktop sets them
+    std::map<std::string, std::string> variables;
+};
+
+class ScaledDisplay : public ProgramTest {
+protected:
+    ScaledDisplay() : ProgramTest("2560x1600x24") {}
+
+    void Apply(const DoubledScale& scale) {
+        X().SetResources(scale.resources);
+        for (const auto& [name, value] : scale.variables) SetVariable(name, value);
+    }
+
+    // The rightmost column of the band of rows [top, bottom) that shows anything other than the dialog's
+    // face.
+    int RightmostDrawnColumn(const Window& window, int top, int bottom) {
+        constexpr uint32_t kFace = 0xD4D0C8;
+        const std::vector<uint32_t> pixels = X().Pixels(window);
+        if (pixels.empty()) return -1;
+        for (int x = window.width - 1; x >= 0; --x)
+            for (int y = top; y < bottom; ++y)
+                if (pixels[static_cast<std::size_t>(y) * window.width + x] != kFace) return x;
+        return -1;
+    }
+};
+
+class DoubledScaleSettings : public ScaledDisplay, public testing::WithParamInterface<DoubledScale> {};
+
+void PrintTo(const DoubledScale& scale, std::ostream* out) { *out << scale.name; }
+
+TEST_P(DoubledScaleSettings, LayTheWindowOutAt192DpiWithTheKeysReachingItsRightEdge) {
+    Apply(GetParam());
+    StorePreference("Close To Tray Icon", 0);
+    auto program = Start();
+    const auto window = WaitForShownWindow("Numivox");
+    ASSERT_TRUE(window);
+    // 1423 x 324 with the frame of 14 x 66 pixels at 192 dpi, the client's height fitted to the keypad row.
+    EXPECT_EQ(window->width, 1409);
+    EXPECT_EQ(window->height, 258);
+    // The keypad row fills the lowest third of the client area; its last key ends at the right edge.
+    int rightmost = -1;
+    WaitUntil(
+        [&] {
+            return (rightmost = RightmostDrawnColumn(*window, window->height * 3 / 4, window->height - 4)) >=
+                   window->width * 96 / 100;
+        },
+        10s);
+    EXPECT_GE(rightmost, window->width * 96 / 100);
+    Screenshot(std::string("numivox-scaled-") + GetParam().name + ".png");
+    ASSERT_TRUE(CloseAndEndsWell(*program, *window));
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, DoubledScaleSettings,
+                         testing::Values(DoubledScale{"XftDpi", "Xft.dpi:\t192\n", {}},
+                                         DoubledScale{"QtScaleFactor", "", {{"QT_SCALE_FACTOR", "2"}}},
+                                         DoubledScale{
+                                             "QtScreenScaleFactors", "", {{"QT_SCREEN_SCALE_FACTORS", "2"}}}),
+                         [](const testing::TestParamInfo<DoubledScale>& info) { return info.param.name; });
+
+// Scaled twice over and doubled again, the windows are larger than the screen: each keeps its top-left
+// corner and its close box on the screen.
+TEST_F(ScaledDisplay, WindowsLargerThanTheScreenKeepTheirCornerAndCloseBoxOnIt) {
+    Apply({"Xft192Doubled", "Xft.dpi:\t192\n", {{"QT_SCALE_FACTOR", "2"}}});
+    StorePreference("Close To Tray Icon", 0);
+    auto program = Start();
+    const auto window = WaitForShownWindow("Numivox");
+    ASSERT_TRUE(window);
+    const auto onTheScreen = [](const Window& shown) {
+        return shown.x >= 0 && shown.y >= 0 && shown.x + shown.width <= 2560 && shown.y < 1600;
+    };
+    EXPECT_TRUE(onTheScreen(*window)) << window->x << "," << window->y << " " << window->width;
+
+    PressKey(*window, "r");
+    const auto help = WaitForShownWindow("Numivox Help");
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(onTheScreen(*help)) << help->x << "," << help->y << " " << help->width;
+    std::this_thread::sleep_for(500ms);  // drawn, for the picture
+    Screenshot("numivox-scaled-beyond-the-screen.png");
+    PressKey(*help, "Escape");
+    ASSERT_TRUE(WaitUntilNotMapped("Numivox Help"));
+    ASSERT_TRUE(CloseAndEndsWell(*program, *window));
+}
 
 TEST_F(ProgramTest, KeysThenEnterAnswerAndRecordTheQuestion) {
     StorePreference("Close To Tray Icon", 0);

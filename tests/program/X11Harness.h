@@ -116,15 +116,18 @@ private:
     rusage m_usage{};
 };
 
-// Xvfb on the first free display, at 96 dpi.
+// The screen of a private X server unless a test asks for another: width x height x depth.
+inline constexpr const char* kDefaultScreen = "1280x800x24";
+
+// Xvfb on the first free display, at 96 dpi, with one screen of the given size.
 class XServer {
 public:
-    XServer() {
+    explicit XServer(const std::string& screen = kDefaultScreen) {
         int pipeFds[2];
         if (pipe(pipeFds) != 0) throw std::runtime_error("no pipe");
         m_server = std::make_unique<Process>(
             std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen",
-                                     "0", "1280x800x24", "-dpi", "96", "-nolisten", "tcp"});
+                                     "0", screen, "-dpi", "96", "-nolisten", "tcp"});
         close(pipeFds[1]);
         std::string number;
         char c;
@@ -207,6 +210,30 @@ public:
         for (std::size_t at = 0; at + sizeof(xcb_atom_t) <= states.size(); at += sizeof(xcb_atom_t))
             if (std::memcmp(states.data() + at, &wanted, sizeof(xcb_atom_t)) == 0) return true;
         return false;
+    }
+
+    // The X resources that programs read at start, such as "Xft.dpi:\t192\n", as a desktop sets them.
+    void SetResources(const std::string& resources) {
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_root, XCB_ATOM_RESOURCE_MANAGER,
+                            XCB_ATOM_STRING, 8, static_cast<uint32_t>(resources.size()), resources.data());
+        xcb_flush(m_connection);
+    }
+    // The window's pixels as 0xRRGGBB, row by row; empty when they cannot be read.
+    std::vector<uint32_t> Pixels(const Window& window) {
+        auto* image = xcb_get_image_reply(
+            m_connection,
+            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window.id, 0, 0,
+                          static_cast<uint16_t>(window.width), static_cast<uint16_t>(window.height), ~0u),
+            nullptr);
+        if (!image) return {};
+        std::vector<uint32_t> pixels(static_cast<std::size_t>(window.width) * window.height);
+        if (static_cast<std::size_t>(xcb_get_image_data_length(image)) == pixels.size() * sizeof(uint32_t))
+            std::memcpy(pixels.data(), xcb_get_image_data(image), pixels.size() * sizeof(uint32_t));
+        else
+            pixels.clear();
+        free(image);
+        for (uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
+        return pixels;
     }
 
     // Asks the window's program to close it, as a window manager's close button does.

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -14,6 +15,7 @@
 
 #include "platform/qt/QtDialogHost.h"
 #include "platform/qt/QtEdit.h"
+#include "platform/qt/WidgetPlacement.h"
 #include "resources/ResourceIds.h"
 
 namespace {
@@ -100,6 +102,18 @@ TEST_F(QtDialogHostTest, NormalRectCountsTheWindowsFrame) {
         EXPECT_EQ(host.GetNormalRect(), (Rect{100, 50, 811, 218}));
     });
     EXPECT_GE(events.moves, 1);
+}
+
+// A dialog larger than the screen keeps its top-left corner and its close box on the work area.
+TEST(QtDialogHostCentring, NarrowsADialogWiderThanTheScreen) {
+    QtDialogHost host(*FindDialogTemplate(IDD_NUMIVOX_DIALOG), nullptr, 288, 288);
+    const Rect area = ToRect(QGuiApplication::primaryScreen()->availableGeometry());
+    ASSERT_GT(host.GetNormalRect().Width(), area.Width());
+    host.CenterWindow();
+    const Rect window = host.GetNormalRect();
+    EXPECT_EQ(window.left, area.left);
+    EXPECT_EQ(window.right, area.right);
+    EXPECT_GE(window.top, area.top);
 }
 
 TEST_F(QtDialogHostTest, FirstIdleShowsTheWindowThroughTheShowHookAndFocusesTheFirstTabStop) {
