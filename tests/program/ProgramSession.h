@@ -47,14 +47,21 @@ public:
     x11harness::XConnection& X() { return m_x; }
 
     std::map<std::string, std::string> Environment() const {
-        return {{"DISPLAY", m_server.Display()},
-                {"PATH", (m_home / "bin").string() + ":" + getenv("PATH")},
-                {"QT_QPA_PLATFORM", "xcb"},
-                {"SDL_AUDIODRIVER", "dummy"},
-                {"HOME", m_home.Path().string()},
-                {"NUMIVOX_CONFIG_DIR", (m_home / "config").string()},
-                {"NUMIVOX_MACHINE_KEYS", MachineKeys().string()},
-                {"XDG_RUNTIME_DIR", (m_home / "runtime").string()}};
+        std::map<std::string, std::string> environment = m_extraEnvironment;
+        environment.merge(
+            std::map<std::string, std::string>{{"DISPLAY", m_server.Display()},
+                                               {"PATH", (m_home / "bin").string() + ":" + getenv("PATH")},
+                                               {"QT_QPA_PLATFORM", "xcb"},
+                                               {"SDL_AUDIODRIVER", "dummy"},
+                                               {"HOME", m_home.Path().string()},
+                                               {"NUMIVOX_CONFIG_DIR", (m_home / "config").string()},
+                                               {"NUMIVOX_MACHINE_KEYS", MachineKeys().string()},
+                                               {"XDG_RUNTIME_DIR", (m_home / "runtime").string()}});
+        return environment;
+    }
+    // A variable for every process started from now on.
+    void SetEnvironment(const std::string& name, const std::string& value) {
+        m_extraEnvironment[name] = value;
     }
 
     std::unique_ptr<x11harness::Process> Start(const std::string& program,
@@ -105,4 +112,5 @@ private:
     TempFolder m_home;
     x11harness::XServer m_server;
     x11harness::XConnection m_x;
+    std::map<std::string, std::string> m_extraEnvironment;
 };
