@@ -15,6 +15,7 @@
 #include "platform/ISoundPlayer.h"
 #include "platform/ITrayIcon.h"
 #include "platform/IWindowFinder.h"
+#include "update/CheckForNewVersion.h"
 
 // The command line asked for an install run.
 extern bool g_bInstallRun;
@@ -32,8 +33,8 @@ struct AppServices {
     IWindowFinder& windows;
     IClock& clock;
     ISoundPlayerFactory& players;
-    // The online version check: true when the user wants the newer version it found.
-    std::function<bool()> checkForNewVersion = [] { return false; };
+    // The online version check.
+    std::function<VersionCheck()> checkForNewVersion = [] { return VersionCheck::NoDownload; };
 };
 
 // The program from its start to the end of its main window.

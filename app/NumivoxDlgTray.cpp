@@ -58,12 +58,14 @@ void CNumivoxDlg::OnTrayNotify(unsigned mouseMessage) {
     switch (mouseMessage) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
-            if (!m_bVersionChecked && RunVersionCheck()) {
-                const int answer = Context().messageBox.MessageBox(kVersionUpdateText, "Version Update",
-                                                                   MB_YESNO | MB_ICONQUESTION);
-                if (answer == IDYES) ShutdownForUpdate();
-                OpenInShell(m_services.shell, DownloadPageUrl());
-                return;
+            if (!m_bVersionChecked) {
+                const VersionCheck result = RunVersionCheck();
+                // A click while a check runs is ignored: whatever started that check acts when it ends.
+                if (result == VersionCheck::Busy) return;
+                if (result == VersionCheck::Download) {
+                    OfferUpdate();
+                    return;
+                }
             }
             ShowNormally();
             m_bHiddenForTaskManager = false;
@@ -78,11 +80,20 @@ void CNumivoxDlg::OnTrayNotify(unsigned mouseMessage) {
     }
 }
 
-bool CNumivoxDlg::RunVersionCheck() {
-    if (m_services.checkForNewVersion()) return true;
-    m_bVersionChecked = true;
-    m_services.profile.WriteProfileInt(kWebCheckSection, kWebCheckStatusKey, WEB_CHECK_ALLOWED);
-    return false;
+VersionCheck CNumivoxDlg::RunVersionCheck() {
+    const VersionCheck result = m_services.checkForNewVersion();
+    if (result == VersionCheck::NoDownload) {
+        m_bVersionChecked = true;
+        m_services.profile.WriteProfileInt(kWebCheckSection, kWebCheckStatusKey, WEB_CHECK_ALLOWED);
+    }
+    return result;
+}
+
+void CNumivoxDlg::OfferUpdate() {
+    const int answer =
+        Context().messageBox.MessageBox(kVersionUpdateText, "Version Update", MB_YESNO | MB_ICONQUESTION);
+    if (answer == IDYES) ShutdownForUpdate();
+    OpenInShell(m_services.shell, DownloadPageUrl());
 }
 
 void CNumivoxDlg::OnTrayMenuOpen() { ShowNormally(); }
@@ -131,7 +142,7 @@ void CNumivoxDlg::OnClose() {
         m_services.showTrayNote();
         m_bShowTrayHelp = false;
     }
-    if (!g_bInstallRun && !m_bVersionChecked && !LivesInTray() && RunVersionCheck())
+    if (!g_bInstallRun && !m_bVersionChecked && !LivesInTray() && RunVersionCheck() == VersionCheck::Download)
         OpenInShell(m_services.shell, DownloadPageUrl());
     // Both coordinates in one durable replacement of the profile, not one each: every close writes them.
     m_services.profile.WriteProfileStrings({{"Window Position", "X", std::to_string(m_nWindowX)},

@@ -28,7 +28,7 @@ std::optional<VersionFile> FetchVersionFile(UpdateServices& services) {
     return ParseVersionFile(BlankBufferWith(response.body));
 }
 
-bool UserWantsNewerBuild(UpdateServices& services, const std::string& text) {
+bool UserTakesNewerBuild(UpdateServices& services, const std::string& text) {
     CCheckVersionDlg dialog(services.dialogs, services.profile);
     dialog.m_strStamp = kThisBuildStamp;
     dialog.m_strText = text;
@@ -47,15 +47,20 @@ private:
     bool& m_running;
 };
 
-}  // namespace
-
-bool CheckForNewVersion(UpdateServices& services) {
-    if (services.checkRunning) return false;
-    const RunningCheck running(services.checkRunning);
+// The check's steps in their order; true when the user wants the newer build it found.
+bool NewerBuildWanted(UpdateServices& services) {
     if (!ChecksAllowed(services.profile)) return false;
     if (UserExcludedThisBuild(services.profile)) return false;
     if (!services.internet.IsConnected()) return false;
     const std::optional<VersionFile> file = FetchVersionFile(services);
     if (!file || !NamesNewerBuild(file->stamp)) return false;
-    return UserWantsNewerBuild(services, file->text);
+    return UserTakesNewerBuild(services, file->text);
+}
+
+}  // namespace
+
+VersionCheck CheckForNewVersion(UpdateServices& services) {
+    if (services.checkRunning) return VersionCheck::Busy;
+    const RunningCheck running(services.checkRunning);
+    return NewerBuildWanted(services) ? VersionCheck::Download : VersionCheck::NoDownload;
 }

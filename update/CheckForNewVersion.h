@@ -25,11 +25,17 @@ struct UpdateServices {
     IInternet& internet;
     DialogContext dialogs;  // for the newer-version dialog
     std::string versionFileUrl = VersionFileUrl();
-    // True while a check runs, its dialog included; a call meanwhile returns false at once and does nothing.
+    // True while a check runs, its dialog included.
     bool checkRunning = false;
 };
 
+// What a call of CheckForNewVersion came to.
+enum class VersionCheck {
+    Busy,        // another check was still running: this call did nothing and is no check of its own
+    NoDownload,  // every other outcome, failures included, silently: the caller writes WEB_CHECK_ALLOWED
+    Download,    // a newer build exists and the user chose "Yes"
+};
+
 // Asks the update server whether a newer build exists and, when one does, asks the user whether to download
-// it. True only when the user chose "Yes"; every other outcome, failures included, is a silent false, after
-// which the caller writes WEB_CHECK_ALLOWED.
-bool CheckForNewVersion(UpdateServices& services);
+// it.
+VersionCheck CheckForNewVersion(UpdateServices& services);

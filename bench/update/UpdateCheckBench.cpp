@@ -30,7 +30,7 @@ struct Client {
         dialogs.refusesWindows = true;
     }
 
-    bool Check(const std::string& url) {
+    VersionCheck Check(const std::string& url) {
         UpdateServices services{profile, internet, {dialogs, box, "numivox"}, url};
         return CheckForNewVersion(services);
     }

@@ -3,13 +3,18 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkInformation>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -36,33 +41,57 @@ QNetworkRequest UncachedRequest(const QUrl& url, const QSslConfiguration& tls) {
     return request;
 }
 
-// Drops what the user does while it exists: keys, buttons, wheel, touch, context menus and closing windows.
-// Everything else, painting and timers included, goes on.
+bool IsUserInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::ContextMenu:
+        case QEvent::Close:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The window an event goes to, whether it is sent to the window or to one of its widgets.
+QWindow* WindowOf(QObject* receiver) {
+    if (auto* window = qobject_cast<QWindow*>(receiver)) return window;
+    if (auto* widget = qobject_cast<QWidget*>(receiver)) return widget->window()->windowHandle();
+    return nullptr;
+}
+
+// Drops what the user does to the windows shown when it was made: keys, buttons, wheel, touch, context menus
+// and closing. Everything else, painting and timers included, goes on. A window that opens meanwhile (a box
+// about a sound that failed, a menu) takes input as usual: it runs a loop of its own, which the wait cannot
+// end, so a window nobody could answer would keep the program waiting for good.
 class UserInputDropper : public QObject {
 public:
-    UserInputDropper() { QCoreApplication::instance()->installEventFilter(this); }
+    UserInputDropper() {
+        // All windows, not only the top-level ones, which leave out the tray icon's: the tray embeds it.
+        for (QWindow* window : QGuiApplication::allWindows())
+            if (window->isVisible()) m_shownAtStart.append(window);
+        QCoreApplication::instance()->installEventFilter(this);
+    }
     ~UserInputDropper() override { QCoreApplication::instance()->removeEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (!event->spontaneous()) return false;
-        switch (event->type()) {
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::Wheel:
-            case QEvent::TouchBegin:
-            case QEvent::TouchUpdate:
-            case QEvent::TouchEnd:
-            case QEvent::ContextMenu:
-            case QEvent::Close:
-                return true;
-            default:
-                return false;
-        }
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (!event->spontaneous() || !IsUserInput(event->type())) return false;
+        const QWindow* window = WindowOf(receiver);
+        return !window || std::any_of(m_shownAtStart.cbegin(), m_shownAtStart.cend(),
+                                      [window](const QPointer<QWindow>& shown) { return shown == window; });
     }
+
+private:
+    // Guarded, so that a window made meanwhile where a closed one was is not taken for it.
+    QList<QPointer<QWindow>> m_shownAtStart;
 };
 
 // The desktop's own proxy settings (on Linux the https_proxy and no_proxy variables); Qt uses none unless

@@ -6,8 +6,9 @@
 #include "platform/IInternet.h"
 
 // The Internet on Qt Network. Each GET has its own manager, so nothing (cookies, connections, credentials)
-// outlives it, and waits in a local event loop that drops the user's input: the windows repaint, but nothing
-// the user does meanwhile happens, now or later.
+// outlives it, and waits in a local event loop that drops the user's input to the windows already shown: they
+// repaint, but nothing the user does to them meanwhile happens, now or later. A window that opens during the
+// wait takes input as usual.
 class QtInternet : public IInternet {
 public:
     // Connecting, the TLS handshake and the whole transfer together end within this time.

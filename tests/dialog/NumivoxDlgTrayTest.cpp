@@ -144,7 +144,7 @@ TEST_F(TrayTest, InstallRunShowsTheTrayNoteAtTheFirstCloseOnly) {
 
 TEST_F(TrayTest, CloseWithANewerVersionWantedOpensTheDownloadPageAndEnds) {
     Store("Close To Tray Icon", 0);
-    newerVersionWanted = true;
+    versionCheck = VersionCheck::Download;
     Run([&](CNumivoxDlg& dialog, FakeDialogHost& host) {
         dialog.OnClose();
         EXPECT_EQ(shell.opened, std::vector<std::string>{DownloadPageUrl()});
@@ -170,10 +170,10 @@ TEST_P(CheckOncePerRun, CloseChecksUnlessAClickFoundNothing) {
     box.answer = IDNO;
     Run([&](CNumivoxDlg& dialog, FakeDialogHost&) {
         dialog.OnTaskbarCreated();
-        newerVersionWanted = row.newerAtClick;
+        versionCheck = row.newerAtClick ? VersionCheck::Download : VersionCheck::NoDownload;
         OpenFromTray(dialog);
         ASSERT_EQ(versionChecks, 1);
-        newerVersionWanted = false;
+        versionCheck = VersionCheck::NoDownload;
         dialog.OnClose();
         EXPECT_EQ(versionChecks - 1, row.checksAtClose);
     });
@@ -182,6 +182,62 @@ TEST_P(CheckOncePerRun, CloseChecksUnlessAClickFoundNothing) {
 INSTANTIATE_TEST_SUITE_P(Clicks, CheckOncePerRun,
                          testing::Values(ClickThenCloseCase{"nothing found", false, 0},
                                          ClickThenCloseCase{"newer declined", true, 1}));
+
+constexpr unsigned kClose = 0;
+
+struct CheckResultCase {
+    const char* name;
+    unsigned message;  // a tray message, or kClose
+    VersionCheck result;
+    bool checked;  // m_bVersionChecked after the message
+    const char* status;
+    int foregroundRequests;
+    bool ended;
+    int checksAtTheNextClick;
+};
+
+void PrintTo(const CheckResultCase& row, std::ostream* out) { *out << row.name; }
+
+class CheckResults : public TrayTest, public testing::WithParamInterface<CheckResultCase> {};
+
+// A request while another check runs (its dialog open, say) is no check of its own: the one that runs
+// finishes the job.
+TEST_P(CheckResults, OnlyAFinishedCheckEndsTheChecking) {
+    const CheckResultCase& row = GetParam();
+    Store("Close To Tray Icon", 0);
+    Run([&](CNumivoxDlg& dialog, FakeDialogHost& host) {
+        dialog.OnTaskbarCreated();
+        const std::size_t showsBefore = host.shows.size();
+        versionCheck = row.result;
+        if (row.message == kClose)
+            dialog.OnClose();
+        else
+            dialog.OnTrayNotify(row.message);
+        EXPECT_EQ(versionChecks, 1);
+        EXPECT_EQ(dialog.m_bVersionChecked, row.checked);
+        EXPECT_EQ(Stored("WebCheck", "Status"), row.status);
+        EXPECT_EQ(host.foregroundRequests, row.foregroundRequests);
+        EXPECT_EQ(host.shows.size() - showsBefore, static_cast<std::size_t>(row.foregroundRequests));
+        EXPECT_EQ(host.ended, row.ended);
+        EXPECT_TRUE(shell.opened.empty());
+
+        versionCheck = VersionCheck::NoDownload;
+        OpenFromTray(dialog);
+        EXPECT_EQ(versionChecks - 1, row.checksAtTheNextClick);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, CheckResults,
+                         testing::Values(CheckResultCase{"click while busy", WM_LBUTTONDOWN,
+                                                         VersionCheck::Busy, false, "", 0, false, 1},
+                                         CheckResultCase{"double click while busy", WM_LBUTTONDBLCLK,
+                                                         VersionCheck::Busy, false, "", 0, false, 1},
+                                         CheckResultCase{"close while busy", kClose, VersionCheck::Busy,
+                                                         false, "", 0, true, 1},
+                                         CheckResultCase{"click, nothing newer", WM_LBUTTONDOWN,
+                                                         VersionCheck::NoDownload, true, "2", 1, false, 0},
+                                         CheckResultCase{"close, nothing newer", kClose,
+                                                         VersionCheck::NoDownload, true, "2", 0, true, 0}));
 
 class LeftClick : public TrayTest, public testing::WithParamInterface<unsigned> {};
 
@@ -207,7 +263,7 @@ TEST_P(LeftClick, ShowsTheWindowInFrontAfterACheckThatFoundNothing) {
 INSTANTIATE_TEST_SUITE_P(Buttons, LeftClick, testing::Values(WM_LBUTTONDOWN, WM_LBUTTONDBLCLK));
 
 TEST_F(TrayTest, LeftClickOfferingANewerVersionDeclinedOpensTheDownloadPageOnly) {
-    newerVersionWanted = true;
+    versionCheck = VersionCheck::Download;
     box.answer = IDNO;
     Run([&](CNumivoxDlg& dialog, FakeDialogHost& host) {
         TickVisibility(dialog);
@@ -233,7 +289,7 @@ class UpdateAccepted : public TrayTest, public testing::WithParamInterface<int> 
 // Whatever the preference, taking the update checks once, opens the page once and ends the program.
 TEST_P(UpdateAccepted, EndsTheProgramWithoutCheckingAgain) {
     Store("Close To Tray Icon", GetParam());
-    newerVersionWanted = true;
+    versionCheck = VersionCheck::Download;
     box.answer = IDYES;
     Run([&](CNumivoxDlg& dialog, FakeDialogHost& host) {
         dialog.OnTaskbarCreated();

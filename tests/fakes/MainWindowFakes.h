@@ -16,7 +16,7 @@ struct MainWindowFakes {
                                     windows, clock,   players, std::move(evaluate)};
         services.checkForNewVersion = [this] {
             ++versionChecks;
-            return newerVersionWanted;
+            return versionCheck;
         };
         services.showTrayNote = [this] { ++trayNotes; };
         return services;
@@ -30,8 +30,8 @@ struct MainWindowFakes {
     FakeClock clock;
     FakeSoundPlayerFactory players;
     FakeMessageBox box;
-    // The version check finds a newer version that the user wants.
-    bool newerVersionWanted = false;
+    // What every version check comes to.
+    VersionCheck versionCheck = VersionCheck::NoDownload;
     int versionChecks = 0;
     int trayNotes = 0;
 };

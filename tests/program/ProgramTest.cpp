@@ -12,6 +12,7 @@
 #include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
 #include "tests/program/ProgramSession.h"
+#include "tests/program/SilentServer.h"
 
 namespace {
 
@@ -38,6 +39,27 @@ protected:
                                      program.parent_path() / "Sound");
         for (const auto& [name, text] : pages) std::ofstream(program.parent_path() / "Help" / name) << text;
         return program.string();
+    }
+
+    // A copy of the program in a folder of its own, with its sound module and all of its clips but one beside
+    // it.
+    std::string ProgramWithoutClip(const std::string& clip) {
+        const fs::path program = ProgramCopy(NUMIVOX_PROGRAM);
+        const fs::path built = fs::path(NUMIVOX_PROGRAM).parent_path(), folder = program.parent_path();
+        fs::create_symlink(built / "numivox-sound.so", folder / "numivox-sound.so");
+        fs::create_directory_symlink(built / "Help", folder / "Help");
+        fs::create_directories(folder / "Sound");
+        for (const fs::directory_entry& file : fs::directory_iterator(built / "Sound"))
+            if (file.path().filename() != clip)
+                fs::create_symlink(file.path(), folder / "Sound" / file.path().filename());
+        return program.string();
+    }
+
+    // Version checks go through the desktop's proxy setting to this server, whatever the update host.
+    void CheckThrough(const SilentServer& proxy) {
+        SetVariable("https_proxy", proxy.Url());
+        SetVariable("no_proxy", "");
+        SetVariable("NO_PROXY", "");
     }
 
     // Keeps a picture of the whole screen among the build's artifacts; a picture left by an earlier run must
@@ -397,6 +419,34 @@ TEST_F(ProgramTest, SecondStartSaysAlreadyRunningAboveTheCalculatorAndEnds) {
     EXPECT_TRUE(first->Running());
 }
 
+// Closing checks for a newer version through the desktop's proxy, which never answers, while the answer is
+// still being spoken: "=12" is Equals, 1, then 2Stop, whose clip is missing. Its box opens during the check's
+// wait, takes Enter, and the program ends once the check has given up.
+TEST_F(ProgramTest, ClipThatFailsWhileTheCloseChecksShowsABoxThatEnterAnswersAndTheProgramEnds) {
+    StorePreference("Close To Tray Icon", 0);
+    Process windowManager({"/usr/bin/openbox"}, Environment());
+    ASSERT_TRUE(WaitUntil([&] { return X().WindowManagerRunning(); }, kPatience));
+    const SilentServer proxy;
+    CheckThrough(proxy);
+    Process program({ProgramWithoutClip("2Stop.wav")}, Environment());
+    const auto window = WaitForWindow("Numivox");
+    ASSERT_TRUE(window);
+
+    Xdotool({"windowfocus", "--sync", std::to_string(window->id)});
+    Xdotool({"type", "6+6"});
+    Xdotool({"key", "Return"});
+    X().RequestClose(window->id);
+    const auto box = WaitForWindow("Sound Problems");
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(proxy.Connected()) << "the box came before the check";
+    Screenshot("numivox-sound-problem-during-check.png");
+
+    PressKey(*box, "Return");
+    EXPECT_TRUE(WaitUntilNotMapped("Sound Problems"));
+    ASSERT_TRUE(EndsWithExitCodeZero(program));
+    EXPECT_EQ(HistoryEntry(0), "6+6");
+}
+
 TEST_F(ProgramTest, StartupWithoutTheTrayEndsAtOnceWritingNothing) {
     StorePreference("Close To Tray Icon", 0);
     auto program = Start({"-startup"});
@@ -507,6 +557,25 @@ TEST_F(ProgramTest, InTheTrayOnlyTheIconShowsUntilALeftClickOpensTheWindow) {
     // The version check has run and found nothing at the default update host, which does not exist.
     EXPECT_EQ(Stored("WebCheck", "Status"), "2");
     Screenshot("numivox-opened-from-tray.png");
+}
+
+// The icon was there before the check began: like the other windows, it ignores the user while the check
+// waits.
+TEST_F(ProgramTest, WhileALeftClicksCheckWaitsARightClickOpensNoMenu) {
+    const SilentServer proxy;
+    CheckThrough(proxy);
+    const TrayRun run = StartInTheTray();
+    ASSERT_TRUE(run.icon);
+
+    Click(*run.icon, 1);
+    ASSERT_TRUE(WaitUntil([&] { return proxy.Connected(); }, kPatience));
+    Click(*run.icon, 3);
+    EXPECT_FALSE(WaitUntil([&] { return TrayMenu().has_value(); }, 2s));
+
+    // The window opens once the check has given up.
+    EXPECT_TRUE(WaitForShownWindow("Numivox"));
+    EXPECT_EQ(Stored("WebCheck", "Status"), "2");
+    EXPECT_FALSE(TrayMenu());
 }
 
 TEST_F(ProgramTest, ClosingInTheTrayHidesTheWindowAndSavesItsPosition) {

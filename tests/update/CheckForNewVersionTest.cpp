@@ -63,9 +63,9 @@ TEST_P(Gates, DecideWhetherTheVersionFileIsFetched) {
     internet.connected = row.connected;
     const int writesBefore = profile.writeCount;
 
-    const bool result = CheckForNewVersion(services);
+    const VersionCheck result = CheckForNewVersion(services);
 
-    EXPECT_FALSE(result);  // the dialog answers "No"
+    EXPECT_EQ(result, VersionCheck::NoDownload);  // the dialog answers "No"
     EXPECT_EQ(internet.requests.size(), row.fetches ? 1u : 0u);
     EXPECT_EQ(dialogs.created.size(), row.fetches ? 1u : 0u);
     EXPECT_EQ(StoredStatus(), row.statusAfter);
@@ -113,7 +113,7 @@ class Answers : public CheckForNewVersionTest, public testing::WithParamInterfac
 TEST_P(Answers, ShowTheDialogOnlyForANewerStampOfAWholeAnswer) {
     StoreStatus(WEB_CHECK_ALLOWED);
     internet.response = GetParam().response;
-    EXPECT_FALSE(CheckForNewVersion(services));
+    EXPECT_EQ(CheckForNewVersion(services), VersionCheck::NoDownload);
     EXPECT_EQ(shownText, GetParam().shownText);
 }
 
@@ -132,57 +132,57 @@ INSTANTIATE_TEST_SUITE_P(
                     AnswerCase{"FetchFailed", {0, ""}, std::nullopt}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(CheckForNewVersionTest, ResultIsTrueOnlyForYes) {
+TEST_F(CheckForNewVersionTest, DownloadOnlyForYes) {
     StoreStatus(WEB_CHECK_ALLOWED);
     AnswerDialogWith(IDOK);
-    EXPECT_TRUE(CheckForNewVersion(services));
+    EXPECT_EQ(CheckForNewVersion(services), VersionCheck::Download);
     AnswerDialogWith(IDCANCEL);
-    EXPECT_FALSE(CheckForNewVersion(services));
+    EXPECT_EQ(CheckForNewVersion(services), VersionCheck::NoDownload);
 }
 
 TEST_F(CheckForNewVersionTest, DialogThatCannotBeMadeCountsAsNo) {
     dialogs.refusesWindows = true;
     StoreStatus(WEB_CHECK_ALLOWED);
     AnswerDialogWith(IDOK);
-    EXPECT_FALSE(CheckForNewVersion(services));
+    EXPECT_EQ(CheckForNewVersion(services), VersionCheck::NoDownload);
     EXPECT_EQ(internet.requests.size(), 1u);
 }
 
 TEST_F(CheckForNewVersionTest, DontAskAgainWithYesStopsEveryLaterCheckOfThisBuild) {
     StoreStatus(WEB_CHECK_ALLOWED);
     AnswerDialogWith(IDOK, true);
-    EXPECT_TRUE(CheckForNewVersion(services));
+    EXPECT_EQ(CheckForNewVersion(services), VersionCheck::Download);
     EXPECT_EQ(profile.GetProfileString("VersionNoCheck", "Stamp"), "NXVersionStamp3");
 
-    EXPECT_FALSE(CheckForNewVersion(services));
+    EXPECT_EQ(CheckForNewVersion(services), VersionCheck::NoDownload);
     EXPECT_EQ(internet.requests.size(), 1u);
 }
 
-TEST_F(CheckForNewVersionTest, CallWhileACheckRunsReturnsFalseAndDoesNothing) {
+TEST_F(CheckForNewVersionTest, CallWhileACheckRunsIsBusyAndDoesNothing) {
     StoreStatus(WEB_CHECK_ALLOWED);
-    std::optional<bool> inner;
+    std::optional<VersionCheck> inner;
     internet.whileFetching = [&] {
         if (!inner) inner = CheckForNewVersion(services);
     };
     AnswerDialogWith(IDOK);
-    EXPECT_TRUE(CheckForNewVersion(services));
-    EXPECT_EQ(inner, false);
+    EXPECT_EQ(CheckForNewVersion(services), VersionCheck::Download);
+    EXPECT_EQ(inner, VersionCheck::Busy);
     EXPECT_EQ(internet.requests.size(), 1u);
 
     // Once over, the next check runs.
-    EXPECT_TRUE(CheckForNewVersion(services));
+    EXPECT_EQ(CheckForNewVersion(services), VersionCheck::Download);
     EXPECT_EQ(internet.requests.size(), 2u);
 }
 
-TEST_F(CheckForNewVersionTest, CallWhileTheDialogIsOpenReturnsFalse) {
+TEST_F(CheckForNewVersionTest, CallWhileTheDialogIsOpenIsBusy) {
     StoreStatus(WEB_CHECK_ALLOWED);
-    std::optional<bool> inner;
+    std::optional<VersionCheck> inner;
     dialogs.whileRunning = [&](FakeDialogHost& host) {
         inner = CheckForNewVersion(services);
         host.events->OnCommand(IDOK, BN_CLICKED);
     };
-    EXPECT_TRUE(CheckForNewVersion(services));
-    EXPECT_EQ(inner, false);
+    EXPECT_EQ(CheckForNewVersion(services), VersionCheck::Download);
+    EXPECT_EQ(inner, VersionCheck::Busy);
     EXPECT_EQ(dialogs.created.size(), 1u);
 }
 

@@ -34,7 +34,7 @@ struct CheckCase {
     Served served;
     int dialogAnswer;
     std::optional<std::string> shownText;  // nothing: no dialog
-    bool result;
+    VersionCheck result;
 };
 
 void PrintTo(const CheckCase& row, std::ostream* out) { *out << row.name; }
@@ -90,29 +90,30 @@ INSTANTIATE_TEST_SUITE_P(
     Servers, CheckOverHttps,
     testing::Values(
         CheckCase{"NewerStampYes", HttpAnswer(200, kNewer), Served::Trusted, IDOK,
-                  "Version 4 is out.\r\nGet it now!", true},
+                  "Version 4 is out.\r\nGet it now!", VersionCheck::Download},
         CheckCase{"NewerStampNo", HttpAnswer(200, kNewer), Served::Trusted, IDCANCEL,
-                  "Version 4 is out.\r\nGet it now!", false},
+                  "Version 4 is out.\r\nGet it now!", VersionCheck::NoDownload},
         CheckCase{"ThisBuildsStamp", HttpAnswer(200, "NXVersionStamp3:Up to date"), Served::Trusted, IDOK,
-                  std::nullopt, false},
+                  std::nullopt, VersionCheck::NoDownload},
         CheckCase{"NoColon", HttpAnswer(200, "NXVersionStamp4 and no colon"), Served::Trusted, IDOK,
-                  std::nullopt, false},
+                  std::nullopt, VersionCheck::NoDownload},
         CheckCase{"OnlyColonPast2048",
                   HttpAnswer(200, "NXVersionStamp4" + QByteArray(2500, ' ') + ":late" + QByteArray(481, 'z')),
-                  Served::Trusted, IDOK, std::nullopt, false},
+                  Served::Trusted, IDOK, std::nullopt, VersionCheck::NoDownload},
         CheckCase{"NulBeforeTheColon", HttpAnswer(200, QByteArray("NXVersionStamp4\0:text", 21)),
-                  Served::Trusted, IDOK, std::nullopt, false},
+                  Served::Trusted, IDOK, std::nullopt, VersionCheck::NoDownload},
         CheckCase{"NulInTheText", HttpAnswer(200, QByteArray("NXVersionStamp4:shown\0hidden", 28)),
-                  Served::Trusted, IDOK, "shown", true},
+                  Served::Trusted, IDOK, "shown", VersionCheck::Download},
         CheckCase{"NotFoundWithAVersionFile", HttpAnswer(404, kNewer), Served::Trusted, IDOK, std::nullopt,
-                  false},
+                  VersionCheck::NoDownload},
         CheckCase{"UntrustedAuthority", HttpAnswer(200, kNewer), Served::UntrustedAuthority, IDOK,
-                  std::nullopt, false},
-        CheckCase{"WrongHostName", HttpAnswer(200, kNewer), Served::WrongHostName, IDOK, std::nullopt, false},
+                  std::nullopt, VersionCheck::NoDownload},
+        CheckCase{"WrongHostName", HttpAnswer(200, kNewer), Served::WrongHostName, IDOK, std::nullopt,
+                  VersionCheck::NoDownload},
         CheckCase{"OneBytePerSecond", HttpAnswer(200, kNewer), Served::OneBytePerSecond, IDOK, std::nullopt,
-                  false},
+                  VersionCheck::NoDownload},
         CheckCase{"AcceptsAndNeverAnswers", HttpAnswer(200, kNewer), Served::Nothing, IDOK, std::nullopt,
-                  false}),
+                  VersionCheck::NoDownload}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -92,6 +95,65 @@ TEST_F(QtInternetTest, WhileItWaitsTheWindowsRepaintAndIgnoreTheUser) {
     QTest::keyClick(&field, Qt::Key_A);
     EXPECT_EQ(field.text().toStdString(), "a");
 }
+
+// Something other than the user opens a window during the wait: a box about a sound that failed, a menu.
+// Its loop keeps the wait from ending until it is answered, so it takes the user's input; the windows shown
+// before still ignore theirs.
+struct OpenedWindowCase {
+    const char* name;
+    std::unique_ptr<QWidget> (*make)();
+    void (*run)(QWidget& window);
+    Qt::Key answer;
+};
+
+void PrintTo(const OpenedWindowCase& row, std::ostream* out) { *out << row.name; }
+
+class WindowOpenedDuringTheWait : public QtInternetTest,
+                                  public testing::WithParamInterface<OpenedWindowCase> {};
+
+TEST_P(WindowOpenedDuringTheWait, TakesTheUsersAnswer) {
+    const OpenedWindowCase& row = GetParam();
+    QLineEdit field;
+    field.show();
+    LoopbackServer server(ServerTls(), HttpAnswer(200, kNewer), Pace::AfterAFifthOfASecond);
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        const std::unique_ptr<QWidget> window = row.make();
+        QTimer::singleShot(0, window.get(), [&] {
+            QTest::keyClick(&field, Qt::Key_A);
+            QTest::keyClick(window.get(), row.answer);
+            answered = !window->isVisible();
+        });
+        // A window that ignored the key would keep the test waiting for good.
+        QTimer::singleShot(5000, window.get(), [&] { window->hide(); });
+        row.run(*window);
+    });
+
+    EXPECT_EQ(Get(server.Url()).status, 200);
+
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(field.text().toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowOpenedDuringTheWait,
+    testing::Values(
+        OpenedWindowCase{"BoxAnsweredWithEnter",
+                         [] {
+                             return std::unique_ptr<QWidget>(new QMessageBox(QMessageBox::Information,
+                                                                             QStringLiteral("Sound Problems"),
+                                                                             QStringLiteral("No sound")));
+                         },
+                         [](QWidget& window) { static_cast<QMessageBox&>(window).exec(); }, Qt::Key_Return},
+        OpenedWindowCase{"MenuClosedWithEscape",
+                         [] {
+                             auto menu = std::make_unique<QMenu>();
+                             menu->addAction(QStringLiteral("Open Numivox"));
+                             return std::unique_ptr<QWidget>(std::move(menu));
+                         },
+                         [](QWidget& window) { static_cast<QMenu&>(window).exec(QPoint(10, 10)); },
+                         Qt::Key_Escape}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(QtInternetTest, GoesThroughTheDesktopsProxy) {
     LoopbackServer proxy(std::nullopt, HttpAnswer(403, ""));
