@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <system_error>
 
 // File permissions as an ordinary user meets them, also when the tests run as root, who may write any
 // file: as root, the user is "nobody" and checks run in a child process that has given up root's rights.

@@ -79,7 +79,7 @@ TEST_F(ProfileFilesTest, AWriteGoesThroughSymbolicLinksToTheirFinalTarget) {
         EXPECT_EQ(folder.Read(c.target),
                   std::string(c.targetExists ? kOldText : "[Preferences]\n") + "Always On Top=0\n");
         EXPECT_EQ(profile.GetProfileInt("Preferences", "Always On Top", 1), 0);
-        // The replacement happened beside the target, and left nothing else.
+        // The target is the one regular file: no temporary file is left anywhere.
         EXPECT_EQ(RegularFilesIn(folder.Path()), std::vector<fs::path>{folder / c.target});
         fs::remove_all(folder / "dotfiles");
         fs::remove_all(folder / "store");
