@@ -1,9 +1,11 @@
 #include "platform/linux/IniFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -53,24 +55,74 @@ private:
     int descriptor_;
 };
 
-// The whole file; a missing file reads as the empty text. Nothing (errno set) when it cannot be read.
-std::optional<std::string> ReadText(const fs::path& file) {
-    OpenFile input(open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (input.Descriptor() < 0)
-        return errno == ENOENT || errno == ENOTDIR ? std::optional<std::string>(std::in_place) : std::nullopt;
+// Not an errno: the path names something other than a regular file.
+constexpr int kNotARegularFile = -1;
+
+std::string Describe(int error) {
+    return error == kNotARegularFile ? "not a regular file" : std::strerror(error);
+}
+
+// What a file holds; a missing file holds the empty text.
+struct FileText {
+    int error = 0;  // when not 0, nothing could be read
+    bool exists = false;
+    mode_t mode = 0;
+    std::string text;
+};
+
+FileText Unreadable(int error) {
+    FileText result;
+    result.error = error;
+    return result;
+}
+
+// Reads only regular files: opening a FIFO would wait for a writer, and a device may never end. The
+// descriptor does not block, so whatever the path names is opened at once and then refused by its type.
+FileText ReadText(const fs::path& file) {
+    OpenFile input(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (input.Descriptor() < 0) return errno == ENOENT || errno == ENOTDIR ? FileText() : Unreadable(errno);
     struct stat status {};
-    std::string text(
-        fstat(input.Descriptor(), &status) == 0 && status.st_size > 0 ? status.st_size + 1 : 4096, '\0');
+    if (fstat(input.Descriptor(), &status) != 0) return Unreadable(errno);
+    if (!S_ISREG(status.st_mode)) return Unreadable(kNotARegularFile);
+    FileText result;
+    result.exists = true;
+    result.mode = status.st_mode;
+    std::string& text = result.text;
+    text.resize(status.st_size > 0 ? status.st_size + 1 : 4096);
     std::size_t size = 0;
     for (;;) {
         if (size == text.size()) text.resize(text.size() * 2);
         const ssize_t count = read(input.Descriptor(), text.data() + size, text.size() - size);
         if (count == 0) break;
-        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count < 0 && errno != EINTR) return Unreadable(errno);
         if (count > 0) size += static_cast<std::size_t>(count);
     }
     text.resize(size);
-    return text;
+    return result;
+}
+
+// Whether the user may change the file. A file without any write bit stays read-only even for root, as the
+// read-only attribute does for every user on Windows.
+bool MayWrite(const fs::path& file, mode_t mode) {
+    return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && access(file.c_str(), W_OK) == 0;
+}
+
+// The file at the end of a chain of symbolic links (the path itself when it is no link or is missing), so
+// that a write replaces the target and the links stay. 0 or an errno.
+int FinalTarget(fs::path file, fs::path& target) {
+    constexpr int kMaxLinks = 40;  // as the kernel's own limit
+    for (int link = 0; link < kMaxLinks; ++link) {
+        struct stat status {};
+        if (lstat(file.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            target = std::move(file);
+            return 0;
+        }
+        std::error_code error;
+        const fs::path next = fs::read_symlink(file, error);
+        if (error) return error.value();
+        file = next.is_absolute() ? next : FolderOf(file) / next;
+    }
+    return ELOOP;
 }
 
 int WriteAll(int descriptor, std::string_view text) {
@@ -99,61 +151,128 @@ void SyncFolder(const fs::path& folder) {
     if (directory.Descriptor() >= 0) fsync(directory.Descriptor());
 }
 
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";  // mkostemp's pattern
+
+// A new file beside the target, locked for as long as it is open: a temporary file whose lock can be taken
+// was left by a writer that died (see RemoveStaleTemporaries). The descriptor, or -1 with errno set.
+int CreateLockedTemporary(const fs::path& file, std::string& name) {
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        name = file.string() + std::string(kTemporarySuffix);
+        const int descriptor = mkostemp(name.data(), O_CLOEXEC);
+        if (descriptor < 0) return -1;
+        // Where locks are not supported, no one can take this one either. A remover that locked the new
+        // file first has unlinked it by the time this lock is granted: then start again.
+        flock(descriptor, LOCK_EX);
+        struct stat status {};
+        if (fstat(descriptor, &status) != 0 || status.st_nlink > 0) return descriptor;
+        close(descriptor);
+    }
+    errno = EAGAIN;
+    return -1;
+}
+
+bool IsTemporaryNameOf(const std::string& name, const std::string& file) {
+    constexpr std::size_t kRandomLength = kTemporarySuffix.size() - 1;
+    if (name.size() != file.size() + 1 + kRandomLength || !name.starts_with(file) || name[file.size()] != '.')
+        return false;
+    return std::all_of(name.end() - kRandomLength, name.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+}
+
+// Removes the temporary files beside the target that a killed writer left behind: regular files named
+// as this program names them, whose writer's lock is gone.
+void RemoveStaleTemporaries(const fs::path& file) {
+    std::error_code error;
+    for (fs::directory_iterator entry(FolderOf(file), error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        const fs::path& candidate = entry->path();
+        if (!IsTemporaryNameOf(candidate.filename().string(), file.filename().string())) continue;
+        OpenFile temporary(
+            open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        struct stat status {};
+        if (temporary.Descriptor() < 0 || fstat(temporary.Descriptor(), &status) != 0 ||
+            !S_ISREG(status.st_mode))
+            continue;
+        if (flock(temporary.Descriptor(), LOCK_EX | LOCK_NB) == 0) unlink(candidate.c_str());
+    }
+}
+
 // Writes the text into a new file beside the target and renames it over the target; 0 or an errno.
 int ReplaceAtomically(const fs::path& file, std::string_view text, mode_t mode) {
-    std::string temporary = file.string() + ".XXXXXX";
-    OpenFile output(mkostemp(temporary.data(), O_CLOEXEC));
+    RemoveStaleTemporaries(file);
+    std::string temporary;
+    OpenFile output(CreateLockedTemporary(file, temporary));
     if (output.Descriptor() < 0) return errno;
     int error = fchmod(output.Descriptor(), mode) == 0 ? WriteAll(output.Descriptor(), text) : errno;
     if (error == 0 && fsync(output.Descriptor()) != 0) error = errno;
-    if (output.Close() != 0 && error == 0) error = errno;
     if (error == 0 && rename(temporary.c_str(), file.c_str()) != 0) error = errno;
     if (error != 0) {
         unlink(temporary.c_str());
         return error;
     }
     SyncFolder(FolderOf(file));
-    return 0;
+    return output.Close() == 0 ? 0 : errno;
 }
 
 bool IsPermissionError(int error) { return error == EACCES || error == EPERM || error == EROFS; }
-
-bool ReportFailure(const fs::path& file, const char* reason) {
-    std::fprintf(stderr, "numivox: cannot write %s: %s\n", file.c_str(), reason);
-    return false;
-}
 
 }  // namespace
 
 IniFile::IniFile(std::filesystem::path file, Access access) : file_(std::move(file)), access_(access) {}
 
 std::optional<std::string> IniFile::Read(std::string_view section, std::string_view key) const {
-    std::optional<std::string> text = ReadText(file_);
+    std::optional<std::string> text = ReadOrReport();
     if (!text) return std::nullopt;
     return IniDocument(std::move(*text)).Find(section, key);
 }
 
 std::vector<std::optional<std::string>> IniFile::Read(std::string_view section,
                                                       const std::vector<std::string>& keys) const {
-    std::optional<std::string> text = ReadText(file_);
+    std::optional<std::string> text = ReadOrReport();
     if (!text) return std::vector<std::optional<std::string>>(keys.size());
     return IniDocument(std::move(*text)).Find(section, keys);
 }
 
 bool IniFile::Write(const std::vector<ProfileWrite>& writes) const {
     if (writes.empty()) return true;
-    std::optional<std::string> text = ReadText(file_);
+    fs::path target;
+    const int linkError = FinalTarget(file_, target);
+    const FileText current = linkError == 0 ? ReadText(target) : Unreadable(linkError);
     // A file that exists but cannot be read is never overwritten: its lines would be lost.
-    if (!text) return ReportFailure(file_, std::strerror(errno));
-    IniDocument document(*text);
-    if (!document.Apply(writes)) return ReportFailure(file_, "a name or a value the file format cannot hold");
+    if (current.error != 0) return WriteFailed(current.error);
+    // Nor is a file the user may not write, though its folder would let the rename replace it.
+    if (current.exists && !MayWrite(target, current.mode)) return WriteFailed(EACCES);
+    IniDocument document(current.text);
+    if (!document.Apply(writes)) {
+        std::fprintf(stderr, "numivox: cannot write %s: a name or a value the file format cannot hold\n",
+                     file_.c_str());
+        return false;
+    }
     // Values written again unchanged (the program folder at every start) cost no durable replacement.
-    if (document.Text() == *text) return true;
+    if (document.Text() == current.text) return true;
     const Modes modes = ModesOf(access_);
     int error = CreateFolders(FolderOf(file_), modes.folder);
-    if (error == 0) error = ReplaceAtomically(file_, document.Text(), modes.file);
-    if (error == 0) return true;
+    if (error == 0) error = ReplaceAtomically(target, document.Text(), modes.file);
+    return error == 0 || WriteFailed(error);
+}
+
+std::optional<std::string> IniFile::ReadOrReport() const {
+    FileText current = ReadText(file_);
+    if (current.error == 0) return std::move(current.text);
+    ReportOnce("read", Describe(current.error));
+    return std::nullopt;
+}
+
+bool IniFile::WriteFailed(int error) const {
     // Ordinary users may not write the machine-wide file; like the registry, that fails without a word.
-    if (access_ == Access::EveryoneReads && IsPermissionError(error)) return false;
-    return ReportFailure(file_, std::strerror(error));
+    if (access_ != Access::EveryoneReads || !IsPermissionError(error)) ReportOnce("write", Describe(error));
+    return false;
+}
+
+void IniFile::ReportOnce(const char* action, const std::string& reason) const {
+    if (reported_) return;
+    reported_ = true;
+    std::fprintf(stderr, "numivox: cannot %s %s: %s\n", action, file_.c_str(), reason.c_str());
 }

@@ -11,7 +11,10 @@
 // One initialization file on disk (format: IniDocument). Nothing is cached: every read opens the file
 // afresh, so it sees writes by other processes and edits by hand. Every write replaces the whole file
 // atomically (a temporary file in the same folder, fsync, rename, fsync of the folder), so a crash at any
-// moment leaves the old file or the new one, never a torn one.
+// moment leaves the old file or the new one, never a torn one; the temporary files of a writer that was
+// killed are removed by the next write. A symbolic link is written through: its final target is replaced
+// in its own folder and the link stays. Only regular files are read or replaced, and a file the user may
+// not write is left alone; the first such problem in a run prints one line on stderr.
 class IniFile {
 public:
     enum class Access {
@@ -21,18 +24,25 @@ public:
 
     IniFile(std::filesystem::path file, Access access);
 
-    // The value, or nothing when the file, the section or the key is missing or the file cannot be read.
+    // The value, or nothing when the file, the section or the key is missing or the file cannot be read
+    // (then the file counts as missing).
     std::optional<std::string> Read(std::string_view section, std::string_view key) const;
     // The values of several keys of one section, from one reading of the file.
     std::vector<std::optional<std::string>> Read(std::string_view section,
                                                  const std::vector<std::string>& keys) const;
 
     // Applies the writes to the file's current text and replaces the file once; missing folders are created.
-    // On failure the file is left as it was and the result is false; one line goes to stderr, except when an
-    // ordinary user may not write a machine-wide file.
+    // On failure the file is left as it was and the result is false; a line goes to stderr (see above),
+    // except when an ordinary user may not write a machine-wide file.
     bool Write(const std::vector<ProfileWrite>& writes) const;
 
 private:
+    std::optional<std::string> ReadOrReport() const;
+    bool WriteFailed(int error) const;
+    // A problem that stays (a read-only file, a full disk) would otherwise repeat at every read or write.
+    void ReportOnce(const char* action, const std::string& reason) const;
+
     std::filesystem::path file_;
     Access access_;
+    mutable bool reported_ = false;
 };

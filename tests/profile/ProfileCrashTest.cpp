@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -68,6 +69,7 @@ TEST(ProfileCrash, AKillAtAnyMomentLeavesTheOldStateOrTheNew) {
     std::uniform_int_distribution<long> killDelay(0, 2 * writeTime.count() + 200);
 
     int generation = 0;
+    std::set<fs::path> leftBehind;
     for (int kill = 0; kill < kKills; ++kill) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -79,13 +81,16 @@ TEST(ProfileCrash, AKillAtAnyMomentLeavesTheOldStateOrTheNew) {
         ASSERT_GE(now, generation) << "after kill " << kill
                                    << " the file holds no whole state, or an older one";
         generation = now;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
+            if (entry.path() != file) leftBehind.insert(entry.path());
     }
     // Each kill between creating the new file and renaming it leaves that file behind: the proof that kills
-    // did land inside writes.
-    const auto interrupted =
-        std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()) - 1;
-    EXPECT_GT(interrupted, 0);
+    // did land inside writes. The next write removes them all.
+    const auto interrupted = leftBehind.size();
+    EXPECT_GT(interrupted, 0u);
     EXPECT_GT(generation, 0);
+    ASSERT_TRUE(IniProfile(file).WriteProfileStrings(StateWrites(generation + 1)));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
     RecordProperty("interruptedWrites", static_cast<int>(interrupted));
     RecordProperty("completedWrites", generation);
     RecordProperty("writeMicroseconds", static_cast<int>(writeTime.count()));

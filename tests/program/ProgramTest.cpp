@@ -447,6 +447,26 @@ TEST_F(ProgramTest, ClipThatFailsWhileTheCloseChecksShowsABoxThatEnterAnswersAnd
     EXPECT_EQ(HistoryEntry(0), "6+6");
 }
 
+// A runtime folder that cannot hold the lock (here a regular file) passes it on to the cache folder, so a
+// second start is still refused.
+TEST_F(ProgramTest, AnUnusableRuntimeFolderStillKeepsASecondStartOut) {
+    StorePreference("Close To Tray Icon", 0);
+    fs::remove_all(Home() / "runtime");
+    Home().Write("runtime", "not a folder");
+    std::map<std::string, std::string> environment = Environment();
+    environment["XDG_CACHE_HOME"] = (Home() / "cache").string();
+    Process first({NUMIVOX_PROGRAM}, environment);
+    const auto calculator = WaitForWindow("Numivox");
+    ASSERT_TRUE(calculator);
+
+    Process second({NUMIVOX_PROGRAM}, environment);
+    const auto box = WaitForWindow("Already Running");
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(CloseAndEndsWell(second, *box));
+    EXPECT_TRUE(fs::exists(Home() / "cache" / "numivox.lock"));
+    ASSERT_TRUE(CloseAndEndsWell(first, *calculator));
+}
+
 TEST_F(ProgramTest, StartupWithoutTheTrayEndsAtOnceWritingNothing) {
     StorePreference("Close To Tray Icon", 0);
     auto program = Start({"-startup"});
