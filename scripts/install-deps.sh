@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Numivox needs. Safe to run again.
-#   scripts/install-deps.sh run   what building and running the program needs
-#   scripts/install-deps.sh       everything: also the tests, packaging checks, fuzzing and benchmarks
+#   scripts/install-deps.sh run       what building and running the program needs
+#   scripts/install-deps.sh package   that, and what making its Debian package needs
+#   scripts/install-deps.sh           everything: also the tests, packaging checks, fuzzing and benchmarks
 set -euo pipefail
 
 run_packages=(
   g++ cmake ninja-build pkg-config              # build
   qt6-base-dev qt6-base-private-dev libsdl2-dev libsdl2-mixer-dev libxcb1-dev fonts-liberation2   # the program
 )
+package_packages=(
+  dpkg-dev file                                 # cpack's Debian generator: dpkg-shlibdeps, and file to find the binaries
+)
 test_packages=(
   googletest libgtest-dev libgmock-dev          # unit tests
   openssl ca-certificates                       # the version check's test authority, the system's authorities
   xvfb xauth trayer xdotool xclip imagemagick x11-utils   # whole-program tests
   openbox tesseract-ocr tesseract-ocr-eng       # a window manager, and reading the tray tip off the screen
-  desktop-file-utils appstream dpkg-dev file    # checks of the installation and the Debian package
+  desktop-file-utils appstream                  # checks of the installation and its metadata
   clang libclang-rt-14-dev                      # fuzzing
   libbenchmark-dev libmuparser-dev              # benchmarks
   espeak-ng sox librsvg2-bin                    # regenerating the clips, key bitmaps and icons
@@ -22,8 +26,9 @@ test_packages=(
 
 case "${1:-all}" in
   run) packages=("${run_packages[@]}") ;;
-  all) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 [run|all]" >&2; exit 2 ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  all) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [run|package|all]" >&2; exit 2 ;;
 esac
 
 missing=()

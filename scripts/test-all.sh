@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine and runs every test: the unit and program tests, the same tests built
-# with ASan+UBSan, then each fuzz target for FUZZ_SECONDS (default 60).
+# Sets up a Debian 12 machine and runs every test: the unit and program tests, each benchmark program once
+# (so that one that hangs or fails fails the run), the same tests built with ASan+UBSan, then each fuzz
+# target for FUZZ_SECONDS (default 60).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,6 +12,9 @@ echo "== tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== benchmarks, each once"
+scripts/run-benchmarks.sh build
 
 echo "== tests with ASan+UBSan"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNUMIVOX_SANITIZE=ON -DNUMIVOX_BENCH=OFF

@@ -2,12 +2,13 @@
 // the filter deletes again. First the answer's logic alone (filter, evaluate, format), against copying the
 // question; then the whole keystroke (a letter or a digit) through the main window's real Qt field
 // (offscreen), against the same field taking the same key with no dialog listening, so nothing is computed or
-// written back.
+// written back; prints each key's time as a ratio of the field alone's at the end.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "app/NumivoxApp.h"
 #include "app/NumivoxDlg.h"
 #include "bench/LongQuestion.h"
+#include "bench/RunTimesReporter.h"
 #include "platform/qt/QtDialogFactory.h"
 #include "platform/qt/QtDialogHost.h"
 #include "platform/qt/QtEdit.h"
@@ -73,6 +75,12 @@ void TimeOneKey(benchmark::State& state, QtEdit& field, const std::function<void
     }
 }
 
+// Runs act inside the window's loop after the loop's first turn has shown the window, so that every key is
+// painted.
+void WhenShown(const std::function<void()>& act) {
+    QTimer::singleShot(0, [act] { QTimer::singleShot(0, act); });
+}
+
 // A window that hears of nothing.
 class DeafDialog : public IDialogEvents {
 public:
@@ -89,7 +97,7 @@ void BM_FieldAlone(benchmark::State& state) {
     FakeDisplay display;
     QtDialogHost host(*FindDialogTemplate(IDD_NUMIVOX_DIALOG), nullptr, display.dpiX, display.dpiY);
     DeafDialog deaf;
-    QTimer::singleShot(0, [&] {
+    WhenShown([&] {
         auto& field = *dynamic_cast<QtEdit*>(host.Edit(IDC_QUESTION));
         TimeOneKey(state, field, [&] { field.SetWindowText(kQuestion); });
         host.EndDialog(IDCANCEL);
@@ -102,9 +110,12 @@ BENCHMARK(BM_FieldAlone)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 // written back.
 void BM_KeystrokeThroughTheField(benchmark::State& state) {
     MainWindowFakes fakes;
+    // Without a notification area the window shows at once, as the field alone does, and closing it ends the
+    // dialog instead of hiding it to the tray.
+    fakes.tray.available = false;
     QtDialogFactory dialogs(fakes.display);
     CNumivoxDlg dialog({dialogs, fakes.box, "numivox"}, fakes.Services());
-    QTimer::singleShot(0, [&] {
+    WhenShown([&] {
         auto* host = dynamic_cast<QtDialogHost*>(dialogs.MainWindow());
         auto& field = *dynamic_cast<QtEdit*>(host->Edit(IDC_QUESTION));
         TimeOneKey(state, field, [&] {
@@ -119,6 +130,18 @@ void BM_KeystrokeThroughTheField(benchmark::State& state) {
 }
 BENCHMARK(BM_KeystrokeThroughTheField)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
+// Each key through the main window as a ratio of the same key in the field alone.
+void PrintRatios(const RunTimesReporter& times) {
+    for (std::size_t key = 0; key < sizeof kTypedKeys; ++key) {
+        const std::string arg = "/" + std::to_string(key);
+        const auto whole = times.Time("BM_KeystrokeThroughTheField" + arg);
+        const auto alone = times.Time("BM_FieldAlone" + arg);
+        if (whole && alone)
+            std::printf("'%c' through the main window: %.2f x the field alone\n", kTypedKeys[key],
+                        *whole / *alone);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,7 +149,10 @@ int main(int argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RunTimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }
