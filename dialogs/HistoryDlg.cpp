@@ -50,7 +50,10 @@ void CHistoryDlg::OnCommand(int id, unsigned notification) {
     if (notification == LBN_DBLCLK) OnDblClkList();
 }
 
-void CHistoryDlg::OnSelChangeList() { TakeSelection(); }
+// What the list shows selected is what the caller gets: nothing when it shows no selection.
+void CHistoryDlg::OnSelChangeList() {
+    if (!TakeSelection()) m_strSelected.clear();
+}
 
 // A double click with nothing selected picks nothing and keeps the dialog open.
 void CHistoryDlg::OnDblClkList() {

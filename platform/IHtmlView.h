@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/IControl.h"
@@ -18,9 +19,13 @@ public:
 
     // The view follows no link by itself: every click on a link comes here.
     virtual void OnLinkClicked(const HtmlLink& link) = 0;
+    // Every local file the view loads (pages, pictures, style sheets) is read here: its bytes, or nothing
+    // when the file may not be read.
+    virtual std::optional<std::string> OnLoadFile(const std::string& localPath) = 0;
 };
 
-// A view that shows local HTML pages (no scripts, nothing fetched from the network).
+// A view that shows local HTML pages (no scripts, nothing fetched from the network; every file through its
+// events).
 class IHtmlView : public IControl {
 public:
     virtual void SetEvents(IHtmlViewEvents* events) = 0;

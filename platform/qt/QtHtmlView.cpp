@@ -1,5 +1,9 @@
 #include "platform/qt/QtHtmlView.h"
 
+#include <QImage>
+#include <QStyle>
+#include <QTextCharFormat>
+
 #include "platform/qt/QtShell.h"
 #include "platform/qt/WidgetPlacement.h"
 
@@ -22,7 +26,11 @@ void QtHtmlView::ShowPage(const std::string& path, const std::string& fragment) 
     setSource(page, QTextDocument::HtmlResource);
 }
 
-void QtHtmlView::ShowMessage(const std::string& text) { setPlainText(QString::fromStdString(text)); }
+// Plain text takes the cursor's character format, which a clicked link leaves as the link's.
+void QtHtmlView::ShowMessage(const std::string& text) {
+    setCurrentCharFormat(QTextCharFormat());
+    setPlainText(QString::fromStdString(text));
+}
 
 void QtHtmlView::OpenInBrowser(const std::string& url) { QtShell().OpenUrl(url); }
 
@@ -35,4 +43,17 @@ void QtHtmlView::OnAnchorClicked(const QUrl& link) {
     if (resolved.isLocalFile()) clicked.localPath = resolved.toLocalFile().toStdString();
     clicked.fragment = resolved.fragment(QUrl::FullyDecoded).toStdString();
     m_events->OnLinkClicked(clicked);
+}
+
+// Pages, pictures and style sheets all load here, their names resolved against the page. A refusal is never
+// an empty QVariant, nor a picture that does not decode: the document would then read the file itself.
+QVariant QtHtmlView::loadResource(int type, const QUrl& name) {
+    const QUrl resolved = source().resolved(name);
+    std::optional<std::string> bytes;
+    if (m_events && resolved.isLocalFile())
+        bytes = m_events->OnLoadFile(resolved.toLocalFile().toStdString());
+    const QByteArray data = bytes ? QByteArray::fromStdString(*bytes) : QByteArray();
+    if (type != QTextDocument::ImageResource) return data;
+    const QImage picture = QImage::fromData(data);
+    return picture.isNull() ? style()->standardPixmap(QStyle::SP_FileIcon).toImage() : picture;
 }

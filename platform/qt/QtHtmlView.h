@@ -5,7 +5,7 @@
 #include "platform/IHtmlView.h"
 
 // An HTML view over QTextBrowser: it runs no scripts, fetches nothing from the network and follows no link
-// by itself; the links go to its events.
+// by itself; the links go to its events, and it reads every file through them.
 class QtHtmlView : public QTextBrowser, public IHtmlView {
 public:
     explicit QtHtmlView(QWidget* parent);
@@ -16,6 +16,9 @@ public:
     void ShowPage(const std::string& path, const std::string& fragment) override;
     void ShowMessage(const std::string& text) override;
     void OpenInBrowser(const std::string& url) override;
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override;
 
 private:
     void OnAnchorClicked(const QUrl& link);

@@ -41,6 +41,16 @@ void QtListBox::SetHorizontalExtent(int pixels) {
     for (int row = 0; row < count(); ++row) GiveExtent(*item(row));
 }
 
+// A Windows single-selection list cannot be emptied by the user: where Qt would deselect or toggle an item
+// (Ctrl with a click or Space), the item is selected as a plain click would select it.
+QItemSelectionModel::SelectionFlags QtListBox::selectionCommand(const QModelIndex& index,
+                                                                const QEvent* event) const {
+    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    if (!index.isValid() || !(command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
+        return command;
+    return QItemSelectionModel::ClearAndSelect;
+}
+
 // Qt makes the first item current, unselected, when the list takes the focus; the first arrow key then
 // selects that item instead of moving past it.
 void QtListBox::keyPressEvent(QKeyEvent* event) {

@@ -21,6 +21,8 @@ public:
     void SetHorizontalExtent(int pixels) override;
 
 protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -34,7 +36,7 @@ protected:
         fs::create_directories(temp / "Help");
         std::ofstream(temp / "Help" / "Welcome.htm")
             << "<html><head><title>Welcome page</title></head><body><a "
-               "href=\"Keys.htm\">Keys</a></body></html>";
+               "href=\"Keys.htm\">Keys</a> <a href=\"Gone.htm\">Gone</a></body></html>";
         std::ofstream(temp / "Help" / "Keys.htm") << "<html><head><title>Keys page</title></head></html>";
     }
 
@@ -85,6 +87,28 @@ TEST_F(HelpDialogTest, AMissingWelcomePageIsNamedInTheView) {
     });
     EXPECT_NE(shown.find("Welcome.htm"), std::string::npos) << shown;
     EXPECT_NE(shown.find("could not be found"), std::string::npos) << shown;
+}
+
+// A click on a link leaves the view's cursor on it, with the link's look.
+TEST_F(HelpDialogTest, TheLineForAMissingPageIsPlainText) {
+    CHelpDlg dialog(Context());
+    std::string shown;
+    QTextCharFormat look;
+    RunDialog(dialog, [&](QtDialogHost& host) {
+        QtHtmlView& view = View(host);
+        QTextCursor onLink = view.document()->find("Gone");
+        onLink.setPosition(onLink.selectionStart() + 1);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.cursorRect(onLink).center());
+        shown = view.toPlainText().toStdString();
+        QTextCursor line(view.document());
+        line.movePosition(QTextCursor::NextCharacter);
+        look = line.charFormat();
+        host.close();
+    });
+    EXPECT_NE(shown.find("Gone.htm could not be found"), std::string::npos) << shown;
+    EXPECT_FALSE(look.isAnchor());
+    EXPECT_FALSE(look.fontUnderline());
+    EXPECT_EQ(look.foreground().style(), Qt::NoBrush);
 }
 
 // How the user leaves the help dialog, and the result that gives.

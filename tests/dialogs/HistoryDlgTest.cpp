@@ -17,7 +17,7 @@ namespace {
 
 // One thing the user does in the history dialog.
 struct Step {
-    enum Kind { Click, DoubleClick, Key, CloseBox } kind;
+    enum Kind { Click, CtrlClick, DoubleClick, Key, CtrlKey, ClearSelection, CloseBox } kind;
     int value = 0;  // the row, or the key
 };
 
@@ -29,6 +29,7 @@ struct HistoryCase {
     std::vector<std::string> listed;
     int result;
     std::string selected;
+    int shownSelected = -2;  // the row the list shows selected before the last step; -2 when not looked at
 };
 
 void PrintTo(const HistoryCase& row, std::ostream* out) { *out << row.name; }
@@ -40,12 +41,23 @@ void Perform(const Step& step, QtListBox& list, QtDialogHost& host) {
         case Step::Click:
             QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowCentre(list, step.value));
             break;
+        case Step::CtrlClick:
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                              RowCentre(list, step.value));
+            break;
         case Step::DoubleClick:
             QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowCentre(list, step.value));
             QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, RowCentre(list, step.value));
             break;
         case Step::Key:
             QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(step.value));
+            break;
+        case Step::CtrlKey:
+            QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(step.value),
+                            Qt::ControlModifier);
+            break;
+        case Step::ClearSelection:
+            list.clearSelection();
             break;
         case Step::CloseBox:
             host.close();
@@ -68,15 +80,20 @@ TEST_P(HistoryDialog, HandsBackTheEntryPickedLast) {
         profile.WriteProfileString(HISTORY_SECTION, HistoryEntryKey(slot), question);
     CHistoryDlg dialog(Context(), profile);
     std::vector<std::string> listed;
+    int shownSelected = -2;
 
     const int result = RunDialog(dialog, [&](QtDialogHost& host) {
         auto& list = *dynamic_cast<QtListBox*>(host.ListBox(IDC_HISTORY_LIST));
         EXPECT_TRUE(list.hasFocus());
         listed = Listed(list);
-        for (const Step& step : row.steps) Perform(step, list, host);
+        for (const Step& step : row.steps) {
+            if (&step == &row.steps.back() && row.shownSelected != -2) shownSelected = list.GetCurSel();
+            Perform(step, list, host);
+        }
     });
 
     EXPECT_EQ(listed, row.listed);
+    EXPECT_EQ(shownSelected, row.shownSelected);
     EXPECT_EQ(result, row.result);
     EXPECT_EQ(dialog.m_strSelected, row.selected);
 }
@@ -113,6 +130,34 @@ INSTANTIATE_TEST_SUITE_P(
                     kThreeListed,
                     IDCANCEL,
                     "3+3"},
+        HistoryCase{"CtrlClickKeepsTheSelection",
+                    kThree,
+                    {{Step::Click, 1}, {Step::CtrlClick, 1}, {Step::Key, Qt::Key_Return}},
+                    kThreeListed,
+                    IDOK,
+                    "2+2",
+                    1},
+        HistoryCase{"CtrlSpaceKeepsTheSelection",
+                    kThree,
+                    {{Step::Click, 1}, {Step::CtrlKey, Qt::Key_Space}, {Step::Key, Qt::Key_Return}},
+                    kThreeListed,
+                    IDOK,
+                    "2+2",
+                    1},
+        HistoryCase{"CtrlClickOnAnotherEntryPicksIt",
+                    kThree,
+                    {{Step::Click, 1}, {Step::CtrlClick, 2}, {Step::Key, Qt::Key_Return}},
+                    kThreeListed,
+                    IDOK,
+                    "1+1",
+                    2},
+        HistoryCase{"NoSelectionShownHandsBackNothing",
+                    kThree,
+                    {{Step::Click, 1}, {Step::ClearSelection}, {Step::Key, Qt::Key_Return}},
+                    kThreeListed,
+                    IDOK,
+                    "",
+                    -1},
         HistoryCase{"OkWithoutPicking", kThree, {{Step::Key, Qt::Key_Return}}, kThreeListed, IDOK, ""},
         HistoryCase{"EmptyHistory", {}, {{Step::Key, Qt::Key_Return}}, {}, IDOK, ""},
         HistoryCase{"GapsLeaveNoGap",

@@ -215,29 +215,42 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, Keys, testing::ValuesIn(KeyRows()));
 struct DoubleClickCase {
     int control;
     std::string shown;
+    std::vector<int> heard;
 };
 
 void PrintTo(const DoubleClickCase& row, std::ostream* out) { *out << row.shown; }
 
 class DoubleClicks : public KeypadTest, public testing::WithParamInterface<DoubleClickCase> {};
 
-// A double click on a digit or a bracket presses it twice; on any other key once.
+// A double click on a digit or a bracket presses that same key twice; on any other key once.
 TEST_P(DoubleClicks, PressDigitsAndBracketsTwice) {
     const DoubleClickCase& row = GetParam();
     Run([&](CNumivoxDlg&, QtDialogHost& host) {
         DoubleClick(host, row.control);
         EXPECT_EQ(Field(host, IDC_QUESTION).GetWindowText(), row.shown);
         EXPECT_EQ(evaluations.calls, static_cast<int>(row.shown.size()));
-        EXPECT_EQ(players.played.size(), row.shown.size());
+        std::vector<std::string> heard;
+        for (int token : row.heard) heard.push_back(ClipPath(token));
+        EXPECT_EQ(players.played, heard);
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, DoubleClicks,
-                         testing::Values(DoubleClickCase{IDC_DIGIT1 + 4, "55"},
-                                         DoubleClickCase{IDC_DIGIT0, "00"},
-                                         DoubleClickCase{IDC_OPEN_BRACKET, "(("},
-                                         DoubleClickCase{IDC_CLOSE_BRACKET, "))"},
-                                         DoubleClickCase{IDC_PLUS, "+"}, DoubleClickCase{IDC_POINT, "."}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DoubleClicks,
+    testing::Values(DoubleClickCase{IDC_DIGIT0, "00", {SOUND_0_STOP, SOUND_0_STOP}},
+                    DoubleClickCase{IDC_DIGIT1, "11", {SOUND_1_STOP, SOUND_1_STOP}},
+                    DoubleClickCase{IDC_DIGIT1 + 1, "22", {SOUND_2_STOP, SOUND_2_STOP}},
+                    DoubleClickCase{IDC_DIGIT1 + 2, "33", {SOUND_3_STOP, SOUND_3_STOP}},
+                    DoubleClickCase{IDC_DIGIT1 + 3, "44", {SOUND_4_STOP, SOUND_4_STOP}},
+                    DoubleClickCase{IDC_DIGIT1 + 4, "55", {SOUND_5_STOP, SOUND_5_STOP}},
+                    DoubleClickCase{IDC_DIGIT1 + 5, "66", {SOUND_6_STOP, SOUND_6_STOP}},
+                    DoubleClickCase{IDC_DIGIT1 + 6, "77", {SOUND_7_STOP, SOUND_7_STOP}},
+                    DoubleClickCase{IDC_DIGIT1 + 7, "88", {SOUND_8_STOP, SOUND_8_STOP}},
+                    DoubleClickCase{IDC_DIGIT9, "99", {SOUND_9_STOP, SOUND_9_STOP}},
+                    DoubleClickCase{IDC_OPEN_BRACKET, "((", {SOUND_OPEN_BRACKET, SOUND_OPEN_BRACKET}},
+                    DoubleClickCase{IDC_CLOSE_BRACKET, "))", {SOUND_CLOSE_BRACKET, SOUND_CLOSE_BRACKET}},
+                    DoubleClickCase{IDC_PLUS, "+", {SOUND_PLUS}},
+                    DoubleClickCase{IDC_POINT, ".", {SOUND_POINT}}));
 
 TEST_F(KeypadTest, AfterTheEqualsKeyTheNextKeyStartsANewQuestion) {
     Run([&](CNumivoxDlg&, QtDialogHost& host) {

@@ -11,6 +11,7 @@
 #include "platform/qt/QtButton.h"
 #include "platform/qt/QtCheckBox.h"
 #include "platform/qt/QtComboBox.h"
+#include "tests/conversions/ExactConversions.h"
 #include "tests/mainwindow/MainWindowFixture.h"
 
 namespace {
@@ -112,6 +113,24 @@ TEST_F(PreferencesDialogTest, TheListHoldsTheConversionNamesAsTheUserReadsThem) 
         EXPECT_EQ(list.itemText(14), QString::fromUtf8("Kilograms/cm\u00B2 to Pounds/inch\u00B2"));
         EXPECT_EQ(list.itemText(18), QStringLiteral("Celcius to Fahrenheit"));
         EXPECT_EQ(list.itemText(37), QStringLiteral("Fahrenheit to Celcius"));
+        dialog.close();
+    });
+}
+
+// Each conversion, picked by the name the user reads, sits at its place in the list and converts 1 by the
+// units that name.
+TEST_F(PreferencesDialogTest, EveryConversionPickedByItsNameConvertsByItsUnits) {
+    WithPreferences([&](QtDialogHost& dialog) {
+        QtComboBox& list = List(dialog);
+        for (std::size_t position = 0; position < exact::kConversions.size(); ++position) {
+            const std::string_view name = exact::kConversions[position].name;
+            const QString shownName = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+            SCOPED_TRACE(shownName.toStdString());
+            const int found = list.findText(shownName, Qt::MatchExactly);
+            EXPECT_EQ(found, static_cast<int>(position));
+            ChooseConversion(dialog, found);
+            EXPECT_EQ(Result(dialog).text().toStdString(), exact::ShownConversion("1", position));
+        }
         dialog.close();
     });
 }
