@@ -12,6 +12,7 @@
 #include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
 #include "tests/program/ProgramSession.h"
+#include "tests/program/UpdateServerStandIn.h"
 
 namespace {
 
@@ -340,7 +341,9 @@ struct OwnedDialogCase {
     const char* name;
     const char* title;
     std::vector<std::string> arguments;
-    int key;  // the calculator's key that opens the dialog; 0: the first close of an install run shows it
+    int key;  // the calculator's key that opens the dialog; 0: closing the calculator shows it
+    // The update host offers a newer version, which a close outside an install run finds.
+    bool newerVersionServed = false;
 };
 
 void PrintTo(const OwnedDialogCase& row, std::ostream* out) { *out << row.name; }
@@ -351,7 +354,15 @@ TEST_P(OwnedDialogs, ComeAboveTheAlwaysOnTopCalculator) {
     const OwnedDialogCase& row = GetParam();
     StorePreference("Close To Tray Icon", 0);
     const auto windowManager = StartWindowManager();
-    auto program = Start(row.arguments);
+    std::optional<UpdateServerStandIn> updateServer;
+    if (row.newerVersionServed) {
+        const std::string updateHost = NUMIVOX_UPDATE_HOST;
+        updateServer.emplace(Home() / "update-server", updateHost.substr(0, updateHost.find(':')),
+                             "NXVersionStamp4:Version 4 is out.");
+    }
+    auto program = ProgramSession::Start(
+        NUMIVOX_PROGRAM, row.arguments,
+        updateServer ? updateServer->Environment() : std::map<std::string, std::string>{});
     const auto calculator = WaitForTheCalculatorOnTop();
     ASSERT_TRUE(calculator);
 
@@ -366,7 +377,7 @@ TEST_P(OwnedDialogs, ComeAboveTheAlwaysOnTopCalculator) {
 
     X().RequestClose(dialog->id);
     ASSERT_TRUE(WaitUntilNotMapped(row.title));
-    // Without a tray, the install run's close goes on to end the program after its note.
+    // Without a tray, the close that showed the dialog goes on to end the program.
     if (row.key) X().RequestClose(calculator->id);
     ASSERT_TRUE(EndsWithExitCodeZero(*program));
 }
@@ -377,7 +388,8 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, OwnedDialogs,
                                  "Preferences", "Numivox Preferences and Conversions", {}, IDC_PREFERENCES},
                              OwnedDialogCase{"History", "Numivox Question History", {}, IDC_HISTORY},
                              OwnedDialogCase{"Help", "Numivox Help", {}, IDC_HELP},
-                             OwnedDialogCase{"TrayNote", "Numivox Help", {"-install"}, 0}),
+                             OwnedDialogCase{"TrayNote", "Numivox Help", {"-install"}, 0},
+                             OwnedDialogCase{"NewerVersion", "Newer Version Available", {}, 0, true}),
                          [](const testing::TestParamInfo<OwnedDialogCase>& info) { return info.param.name; });
 
 // The calculator's dialogs share its layer even while it is hidden in the tray.
