@@ -193,12 +193,15 @@ protected:
         return text;
     }
 
-    // openbox as the desktop's window manager: it keeps the layers, the owners above their owned windows and
-    // the stacking order.
+    // openbox as the desktop's window manager: it keeps the layers, the owned windows above their owners and
+    // the stacking order. A window mapped while it is still starting may never be shown, so this waits until
+    // it has run its start-up command.
     std::unique_ptr<Process> StartWindowManager() {
-        auto windowManager =
-            std::make_unique<Process>(std::vector<std::string>{"/usr/bin/openbox"}, Environment());
-        EXPECT_TRUE(WaitUntil([&] { return X().WindowManagerRunning(); }, kPatience));
+        const fs::path ready = Home() / "openbox-ready";
+        auto windowManager = std::make_unique<Process>(
+            std::vector<std::string>{"/usr/bin/openbox", "--startup", "touch " + ready.string()},
+            Environment());
+        EXPECT_TRUE(WaitUntil([&] { return fs::exists(ready) && X().WindowManagerRunning(); }, kPatience));
         return windowManager;
     }
     // Waits until the window manager stacks upper above lower.
