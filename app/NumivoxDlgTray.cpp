@@ -141,6 +141,8 @@ void CNumivoxDlg::OnClose() {
     if (m_bShowTrayHelp) {
         m_services.showTrayNote();
         m_bShowTrayHelp = false;
+        // As after every other dialog: the window comes back from the tray ready for typing.
+        m_editQuestion->SetFocus();
     }
     if (!g_bInstallRun && !m_bVersionChecked && !LivesInTray() && RunVersionCheck() == VersionCheck::Download)
         OpenInShell(m_services.shell, DownloadPageUrl());

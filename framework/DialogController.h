@@ -19,6 +19,7 @@ struct DialogContext {
 // are a dialog's usual ones: IDOK reads the fields and ends the dialog, IDCANCEL and the close box end it.
 class DialogController : public IDialogEvents {
 public:
+    // The window of parent owns this dialog's window; without a parent, the program's main window owns it.
     DialogController(DialogContext context, int templateId, DialogController* parent = nullptr);
     ~DialogController() override;
     DialogController(const DialogController&) = delete;

@@ -78,6 +78,7 @@ public:
     virtual IHtmlView* CreateHtmlView(const std::string& accessibleName) = 0;
     virtual IStatic* Static(int id) = 0;
 
+    // A hidden window keeps its focus on the control that has it, whatever the window manager activates.
     virtual void ShowWindow(int showCommand) = 0;
     // Shown, normally or minimised.
     virtual bool IsWindowVisible() const = 0;

@@ -31,8 +31,12 @@ namespace {
 // The shortest interval of a window timer.
 constexpr unsigned kMinimumTimerMs = 10;
 
-Qt::WindowFlags WindowFlagsFor(unsigned style) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
+// An owned window is a dialog to the window system, transient for its owner, so that the window manager keeps
+// it above its owner; it also shares its owner's layer, as Windows puts the owned windows of a topmost window
+// above every other window, even while the owner is hidden.
+Qt::WindowFlags WindowFlagsFor(unsigned style, const QWidget* owner) {
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
+    flags |= owner ? Qt::Dialog | (owner->windowFlags() & Qt::WindowStaysOnTopHint) : Qt::Window;
     if (style & DS_CAPTION) flags |= Qt::WindowTitleHint;
     if (style & DS_SYSMENU) flags |= Qt::WindowSystemMenuHint;
     if (style & DS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
@@ -100,7 +104,7 @@ void ShowReadOnly(QtEdit& edit) {
 }  // namespace
 
 QtDialogHost::QtDialogHost(const DialogTemplate& dialogTemplate, QWidget* owner, int dpiX, int dpiY)
-    : QWidget(owner, WindowFlagsFor(dialogTemplate.style)), m_dpiX(dpiX), m_dpiY(dpiY) {
+    : QWidget(owner, WindowFlagsFor(dialogTemplate.style, owner)), m_dpiX(dpiX), m_dpiY(dpiY) {
     setWindowTitle(ToQString(dialogTemplate.caption));
     if (owner) setWindowModality(Qt::ApplicationModal);
     const QFont font = TemplateFont(dialogTemplate.fontFace, dialogTemplate.pointSize, dpiY);
@@ -246,6 +250,12 @@ void QtDialogHost::ShowWindow(int showCommand) {
             show();
             break;
     }
+    if (showCommand != SW_HIDE) GiveBackFocusKeptWhileHidden();
+}
+
+void QtDialogHost::GiveBackFocusKeptWhileHidden() {
+    if (m_focusKeptWhileHidden) m_focusKeptWhileHidden->setFocus(Qt::ActiveWindowFocusReason);
+    m_focusKeptWhileHidden.clear();
 }
 
 bool QtDialogHost::IsWindowVisible() const { return isVisible(); }
@@ -342,6 +352,15 @@ int QtDialogHost::EnterCommandId() const {
         if (button && button->hasFocus() && !button->IsOwnerDrawn()) return id;
     }
     return m_defaultId;
+}
+
+// The window manager may activate a window just after the program has hidden it (the owner of a dialog that
+// has just ended, hidden at once to the tray). Qt then takes the focus from the control that has it, which it
+// cannot see, and gives it to another; the focus of a hidden window stays where it was, as on Windows.
+bool QtDialogHost::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !isVisible() && !m_focusKeptWhileHidden)
+        m_focusKeptWhileHidden = focusWidget();
+    return QWidget::event(event);
 }
 
 void QtDialogHost::keyPressEvent(QKeyEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <map>
@@ -42,6 +43,7 @@ public:
     void KillTimer(unsigned id) override;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -53,6 +55,7 @@ private:
     // Qt tells a hidden window of a move only when it is shown; the dialog hears of it at once.
     void MoveTo(int left, int top);
     void OnFirstIdle(bool focusFirstTabStop);
+    void GiveBackFocusKeptWhileHidden();
     // The id that Enter sends: a focused ordinary push button's own, else the default one.
     int EnterCommandId() const;
     // The Windows frame around the client area, at this display's dpi.
@@ -68,4 +71,6 @@ private:
     // Every control with an id, whatever its kind.
     std::map<int, IControl*> m_controls;
     std::map<unsigned, std::unique_ptr<QTimer>> m_timers;
+    // The control that had the focus when the window was activated while hidden.
+    QPointer<QWidget> m_focusKeptWhileHidden;
 };

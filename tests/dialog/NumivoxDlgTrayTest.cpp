@@ -130,11 +130,15 @@ INSTANTIATE_TEST_SUITE_P(
                     CloseCase{"install run in the tray", 1, true, true, 0, false, true, 1},
                     CloseCase{"install run, tray off", 0, true, true, 0, true, false, 1}));
 
+// The question has the focus again after the note, as after every other dialog.
 TEST_F(TrayTest, InstallRunShowsTheTrayNoteAtTheFirstCloseOnly) {
     g_bInstallRun = true;
     Run([&](CNumivoxDlg& dialog, FakeDialogHost& host) {
         EXPECT_TRUE(dialog.m_bShowTrayHelp);
+        FakeEdit& question = *host.FindEdit(IDC_QUESTION);
+        question.focused = false;
         dialog.OnClose();
+        EXPECT_TRUE(question.focused);
         OpenFromTray(dialog);
         dialog.OnClose();
         EXPECT_EQ(trayNotes, 1);

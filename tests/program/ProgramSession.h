@@ -64,10 +64,14 @@ public:
         return environment;
     }
 
-    std::unique_ptr<x11harness::Process> Start(const std::string& program,
-                                               std::vector<std::string> arguments = {}) {
+    // Starts the program in the session's environment, with more variables where given.
+    std::unique_ptr<x11harness::Process> Start(
+        const std::string& program, std::vector<std::string> arguments = {},
+        const std::map<std::string, std::string>& moreEnvironment = {}) {
         arguments.insert(arguments.begin(), program);
-        return std::make_unique<x11harness::Process>(arguments, Environment());
+        std::map<std::string, std::string> environment = Environment();
+        for (const auto& [name, value] : moreEnvironment) environment[name] = value;
+        return std::make_unique<x11harness::Process>(arguments, environment);
     }
     // Starts the program with its stderr kept for Stderr().
     std::unique_ptr<x11harness::Process> StartKeepingStderr(const std::string& program) {

@@ -13,6 +13,7 @@
 #include "resources/ResourceIds.h"
 #include "tests/program/ProgramSession.h"
 #include "tests/program/SilentServer.h"
+#include "tests/program/UpdateServerStandIn.h"
 
 namespace {
 
@@ -216,6 +217,42 @@ protected:
         return text;
     }
 
+    // openbox as the desktop's window manager: it keeps the layers, the owned windows above their owners and
+    // the stacking order. A window mapped while it is still starting may never be shown, so this waits until
+    // it has run its start-up command.
+    std::unique_ptr<Process> StartWindowManager() {
+        const fs::path ready = Home() / "openbox-ready";
+        auto windowManager = std::make_unique<Process>(
+            std::vector<std::string>{"/usr/bin/openbox", "--startup", "touch " + ready.string()},
+            Environment());
+        EXPECT_TRUE(WaitUntil([&] { return fs::exists(ready) && X().WindowManagerRunning(); }, kPatience));
+        return windowManager;
+    }
+    // Waits until the window manager stacks upper above lower.
+    testing::AssertionResult ComesAbove(const Window& upper, const Window& lower) {
+        const auto above = [&] {
+            const std::vector<xcb_window_t> stack = X().ClientsBottomToTop();
+            const auto upperAt = std::find(stack.begin(), stack.end(), upper.id);
+            return upperAt != stack.end() && std::find(stack.begin(), upperAt, lower.id) != upperAt;
+        };
+        if (WaitUntil(above, kPatience)) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << '"' << upper.name << "\" is not above \"" << lower.name << '"';
+    }
+    // Whether the window manager manages a window of that name, shown or minimised.
+    bool Managed(const std::string& name) {
+        const std::vector<xcb_window_t> clients = X().ClientsBottomToTop();
+        for (const Window& window : X().Windows())
+            if (window.name == name && std::find(clients.begin(), clients.end(), window.id) != clients.end())
+                return true;
+        return false;
+    }
+    // The calculator once it is shown and the window manager keeps it above ordinary windows; none before.
+    std::optional<Window> WaitForTheCalculatorOnTop() {
+        const auto calculator = WaitForShownWindow("Numivox");
+        const auto onTop = [&] { return X().HasState(calculator->id, "_NET_WM_STATE_ABOVE"); };
+        return calculator && WaitUntil(onTop, kPatience) ? calculator : std::nullopt;
+    }
+
     std::string StoredPreference(const std::string& key) const { return Stored("Preferences", key); }
 
     std::string HistoryEntry(int slot) const { return Stored(HISTORY_SECTION, HistoryEntryKey(slot)); }
@@ -395,22 +432,15 @@ TEST_F(ProgramTest, TheGearKeyOpensThePreferencesWhereOkWithoutTheButtonsShorten
 // shows above it, with the program's icon.
 TEST_F(ProgramTest, SecondStartSaysAlreadyRunningAboveTheCalculatorAndEnds) {
     StorePreference("Close To Tray Icon", 0);
-    Process windowManager({"/usr/bin/openbox"}, Environment());
-    ASSERT_TRUE(WaitUntil([&] { return X().WindowManagerRunning(); }, kPatience));
+    const auto windowManager = StartWindowManager();
     auto first = Start();
-    const auto calculator = WaitForWindow("Numivox");
+    const auto calculator = WaitForTheCalculatorOnTop();
     ASSERT_TRUE(calculator);
-    ASSERT_TRUE(WaitUntil([&] { return X().HasState(calculator->id, "_NET_WM_STATE_ABOVE"); }, kPatience));
 
     auto second = Start();
     const auto box = WaitForWindow("Already Running");
     ASSERT_TRUE(box);
-    const auto above = [&] {
-        const std::vector<xcb_window_t> stack = X().ClientsBottomToTop();
-        const auto boxAt = std::find(stack.begin(), stack.end(), box->id);
-        return boxAt != stack.end() && std::find(boxAt, stack.end(), calculator->id) == stack.end();
-    };
-    EXPECT_TRUE(WaitUntil(above, kPatience)) << "the box is under the calculator";
+    EXPECT_TRUE(ComesAbove(*box, *calculator));
     EXPECT_FALSE(X().Icon(box->id).empty());
     EXPECT_EQ(X().Icon(box->id), X().Icon(calculator->id));
     Screenshot("numivox-already-running.png");
@@ -424,8 +454,7 @@ TEST_F(ProgramTest, SecondStartSaysAlreadyRunningAboveTheCalculatorAndEnds) {
 // wait, takes Enter, and the program ends once the check has given up.
 TEST_F(ProgramTest, ClipThatFailsWhileTheCloseChecksShowsABoxThatEnterAnswersAndTheProgramEnds) {
     StorePreference("Close To Tray Icon", 0);
-    Process windowManager({"/usr/bin/openbox"}, Environment());
-    ASSERT_TRUE(WaitUntil([&] { return X().WindowManagerRunning(); }, kPatience));
+    const auto windowManager = StartWindowManager();
     const SilentServer proxy;
     CheckThrough(proxy);
     Process program({ProgramWithoutClip("2Stop.wav")}, Environment());
@@ -465,6 +494,110 @@ TEST_F(ProgramTest, AnUnusableRuntimeFolderStillKeepsASecondStartOut) {
     ASSERT_TRUE(CloseAndEndsWell(second, *box));
     EXPECT_TRUE(fs::exists(Home() / "cache" / "numivox.lock"));
     ASSERT_TRUE(CloseAndEndsWell(first, *calculator));
+}
+
+// The dialogs that the calculator opens are owned by it: the window manager keeps each above the
+// always-on-top calculator.
+struct OwnedDialogCase {
+    const char* name;
+    const char* title;
+    std::vector<std::string> arguments;
+    int key;  // the calculator's key that opens the dialog; 0: closing the calculator shows it
+    // The update host offers a newer version, which a close outside an install run finds.
+    bool newerVersionServed = false;
+};
+
+void PrintTo(const OwnedDialogCase& row, std::ostream* out) { *out << row.name; }
+
+class OwnedDialogs : public ProgramTest, public testing::WithParamInterface<OwnedDialogCase> {};
+
+TEST_P(OwnedDialogs, ComeAboveTheAlwaysOnTopCalculator) {
+    const OwnedDialogCase& row = GetParam();
+    StorePreference("Close To Tray Icon", 0);
+    const auto windowManager = StartWindowManager();
+    std::optional<UpdateServerStandIn> updateServer;
+    if (row.newerVersionServed) {
+        const std::string updateHost = NUMIVOX_UPDATE_HOST;
+        updateServer.emplace(Home() / "update-server", updateHost.substr(0, updateHost.find(':')),
+                             "NXVersionStamp4:Version 4 is out.");
+    }
+    auto program = ProgramSession::Start(
+        NUMIVOX_PROGRAM, row.arguments,
+        updateServer ? updateServer->Environment() : std::map<std::string, std::string>{});
+    const auto calculator = WaitForTheCalculatorOnTop();
+    ASSERT_TRUE(calculator);
+
+    if (row.key)
+        ClickControl(*calculator, row.key);
+    else
+        X().RequestClose(calculator->id);
+    const auto dialog = WaitForWindow(row.title);
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(ComesAbove(*dialog, *calculator));
+    Screenshot(std::string("numivox-above-") + row.name + ".png");
+
+    X().RequestClose(dialog->id);
+    ASSERT_TRUE(WaitUntilNotMapped(row.title));
+    // Without a tray, the close that showed the dialog goes on to end the program.
+    if (row.key) X().RequestClose(calculator->id);
+    ASSERT_TRUE(EndsWithExitCodeZero(*program));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, OwnedDialogs,
+                         testing::Values(
+                             OwnedDialogCase{
+                                 "Preferences", "Numivox Preferences and Conversions", {}, IDC_PREFERENCES},
+                             OwnedDialogCase{"History", "Numivox Question History", {}, IDC_HISTORY},
+                             OwnedDialogCase{"Help", "Numivox Help", {}, IDC_HELP},
+                             OwnedDialogCase{"TrayNote", "Numivox Help", {"-install"}, 0},
+                             OwnedDialogCase{"NewerVersion", "Newer Version Available", {}, 0, true}),
+                         [](const testing::TestParamInfo<OwnedDialogCase>& info) { return info.param.name; });
+
+// The calculator's dialogs share its layer even while it is hidden in the tray.
+TEST_F(ProgramTest, HelpFromTheTrayMenuComesAboveAnotherProgramsAlwaysOnTopWindow) {
+    const auto windowManager = StartWindowManager();
+    const TrayRun run = StartInTheTray();
+    ASSERT_TRUE(run.icon);
+    // The calculator comes up minimised, and the first tick of its visibility timer withdraws it.
+    ASSERT_TRUE(WaitUntil([&] { return Managed("Numivox"); }, kPatience));
+    ASSERT_TRUE(WaitUntil([&] { return !Managed("Numivox"); }, kPatience));
+    Process otherProgram({TITLED_WINDOW_PROGRAM, "Another program", "above"}, Environment());
+    const auto other = WaitForWindow("Another program");
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(WaitUntil([&] { return X().HasState(other->id, "_NET_WM_STATE_ABOVE"); }, kPatience));
+
+    ChooseFromTrayMenu(*run.icon, 1);  // "Help..."
+    const auto help = WaitForWindow("Numivox Help");
+    ASSERT_TRUE(help);
+    EXPECT_FALSE(Managed("Numivox"));
+    EXPECT_TRUE(ComesAbove(*help, *other));
+    Screenshot("numivox-help-from-the-tray.png");
+}
+
+// The tray note leaves the keys to the question: the window opened from the icon afterwards answers what is
+// typed, and "e" copies the answer.
+TEST_F(ProgramTest, AfterTheTrayNoteTheWindowFromTheIconTakesTypedQuestions) {
+    const auto windowManager = StartWindowManager();
+    const auto tray = StartTray();
+    auto program = Start({"-install"});
+    const auto icon = WaitForTrayIcon();
+    ASSERT_TRUE(icon);
+    const auto window = OpenFromTheTray(*icon);
+    ASSERT_TRUE(window);
+    X().RequestClose(window->id);
+    const auto note = WaitForWindow("Numivox Help");
+    ASSERT_TRUE(note);
+    PressKey(*note, "Return");
+    ASSERT_TRUE(WaitUntilNotMapped("Numivox Help"));
+    ASSERT_TRUE(WaitUntilNotMapped("Numivox"));
+
+    const auto reopened = OpenFromTheTray(*icon);
+    ASSERT_TRUE(reopened);
+    PressKey(*reopened, "7");
+    Xdotool({"type", "+1"});
+    Xdotool({"key", "e"});
+    EXPECT_TRUE(ClipboardBecomes("8"));
+    Screenshot("numivox-typed-after-the-tray-note.png");
 }
 
 TEST_F(ProgramTest, StartupWithoutTheTrayEndsAtOnceWritingNothing) {

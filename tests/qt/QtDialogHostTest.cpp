@@ -171,6 +171,19 @@ TEST_F(QtDialogHostTest, HidingTheWindowDoesNotEndItsLoop) {
     EXPECT_EQ(events.ticks, 2);
 }
 
+// The window manager's late answer to an activation asked for before the window was hidden.
+TEST_F(QtDialogHostTest, AWindowActivatedWhileHiddenShowsAgainWithItsFocusWhereItWas) {
+    RunWhileShown([&] {
+        auto* question = dynamic_cast<QtEdit*>(host.Edit(IDC_QUESTION));
+        ASSERT_TRUE(question->hasFocus());
+        host.ShowWindow(SW_HIDE);
+        QApplication::setActiveWindow(&host);
+        host.ShowWindow(SW_SHOWNORMAL);
+        QApplication::setActiveWindow(&host);
+        EXPECT_TRUE(question->hasFocus());
+    });
+}
+
 // A zero elapse ticks at Windows' shortest interval of 10 ms: neither as fast as the loop spins nor as slowly
 // as a longer minimum would. A loaded machine delays ticks, so the lower bound asks only for 25 a second.
 TEST_F(QtDialogHostTest, ZeroElapseTimerTicksEveryTenMilliseconds) {

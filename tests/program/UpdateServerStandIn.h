@@ -1,0 +1,177 @@
+#pragma once
+
+// The update server as the whole program meets it, on the loopback interface: openssl's test server answers
+// HTTPS for the update host with a certificate from an authority made for the run, and a proxy, which the
+// program reaches through https_proxy as it would a desktop's, tunnels every CONNECT to it.
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "tests/program/X11Harness.h"
+
+namespace x11harness {
+
+class UpdateServerStandIn {
+public:
+    // Serves versionFile at the version file's path for host (the update host, without its port).
+    UpdateServerStandIn(const std::filesystem::path& folder, const std::string& host,
+                        const std::string& versionFile)
+        : m_folder(folder) {
+        std::filesystem::create_directories(m_folder / "numivox");
+        // The whole answer, so that its length tells the program where it ends.
+        std::ofstream(m_folder / "numivox" / "NXVersionCheck.txt")
+            << "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " << versionFile.size()
+            << "\r\nConnection: close\r\n\r\n"
+            << versionFile;
+        MakeCertificates(host);
+        const int serverPort = FreePort();
+        m_server = std::make_unique<Process>(std::vector<std::string>{
+            "/bin/sh", "-c",
+            "cd \"$0\" && exec openssl s_server -quiet -HTTP -cert server.pem -key server.key -accept "
+            "127.0.0.1:$1 >/dev/null 2>&1",
+            m_folder.string(), std::to_string(serverPort)});
+        if (!WaitUntil([&] { return Accepts(serverPort); }, std::chrono::seconds(30)))
+            throw std::runtime_error("openssl s_server does not answer");
+        m_listener = Listen(m_proxyPort);
+        m_proxy = std::thread([this, serverPort] { TunnelUntilStopped(serverPort); });
+    }
+    ~UpdateServerStandIn() {
+        m_stop = true;
+        m_proxy.join();
+        close(m_listener);
+        m_server->Kill();
+    }
+    UpdateServerStandIn(const UpdateServerStandIn&) = delete;
+    UpdateServerStandIn& operator=(const UpdateServerStandIn&) = delete;
+
+    // What the program needs in its environment to reach the stand-in as the update host.
+    std::map<std::string, std::string> Environment() const {
+        return {{"https_proxy", "http://127.0.0.1:" + std::to_string(m_proxyPort)},
+                {"no_proxy", ""},
+                {"SSL_CERT_FILE", (m_folder / "authority.pem").string()}};
+    }
+
+private:
+    void MakeCertificates(const std::string& host) const {
+        const std::string newKey = " -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes";
+        std::ofstream(m_folder / "server.ext")
+            << "basicConstraints=CA:FALSE\nsubjectAltName=DNS:" << host << "\n";
+        Process openssl(
+            {"/bin/sh", "-c",
+             "exec 2>/dev/null; cd \"$0\" && openssl req -x509" + newKey +
+                 " -keyout authority.key -out authority.pem -days 2 -subj '/CN=Numivox test authority'"
+                 " && openssl req -new" +
+                 newKey + " -keyout server.key -out server.csr -subj \"/CN=$1\"" +
+                 " && openssl x509 -req -in server.csr -CA authority.pem -CAkey authority.key"
+                 " -CAcreateserial -days 2 -extfile server.ext -out server.pem",
+             m_folder.string(), host});
+        if (!openssl.WaitForExit(std::chrono::seconds(30)) || openssl.ExitCode() != 0)
+            throw std::runtime_error("openssl could not make the certificates");
+    }
+
+    static sockaddr_in Loopback(int port) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        return address;
+    }
+    // A listening socket on a port of the system's choosing.
+    static int Listen(int& port) {
+        const int listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address = Loopback(0);
+        socklen_t length = sizeof address;
+        if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(listener, 4) != 0 ||
+            getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("cannot listen on the loopback");
+        port = ntohs(address.sin_port);
+        return listener;
+    }
+    static int FreePort() {
+        int port = 0;
+        close(Listen(port));
+        return port;
+    }
+    static int Connect(int port) {
+        const int connection = socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in address = Loopback(port);
+        if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            return connection;
+        close(connection);
+        return -1;
+    }
+    static bool Accepts(int port) {
+        const int connection = Connect(port);
+        if (connection >= 0) close(connection);
+        return connection >= 0;
+    }
+
+    void TunnelUntilStopped(int serverPort) {
+        while (!m_stop) {
+            pollfd waiting{m_listener, POLLIN, 0};
+            if (poll(&waiting, 1, 100) <= 0) continue;
+            const int client = accept(m_listener, nullptr, nullptr);
+            if (client >= 0) Tunnel(client, serverPort);
+        }
+    }
+    // Reads the CONNECT request, whatever host it names, and then relays both ways until one side closes.
+    void Tunnel(int client, int serverPort) {
+        std::string request;
+        char buffer[4096];
+        while (request.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t got = read(client, buffer, sizeof buffer);
+            if (got <= 0) return (void)close(client);
+            request.append(buffer, static_cast<std::size_t>(got));
+        }
+        const int server = Connect(serverPort);
+        const std::string established = "HTTP/1.1 200 Connection established\r\n\r\n";
+        if (server < 0 || write(client, established.data(), established.size()) < 0) {
+            close(client);
+            if (server >= 0) close(server);
+            return;
+        }
+        Relay(client, server);
+        close(client);
+        close(server);
+    }
+
+    // Copies what each side sends to the other; an end of one direction is passed on as such, and the tunnel
+    // lasts until both directions have ended, so that no answer is cut short.
+    void Relay(int client, int server) {
+        char buffer[4096];
+        const int sides[2] = {client, server};
+        pollfd reading[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};  // fd -1 once that side has ended
+        for (int open = 2; open > 0 && !m_stop;) {
+            if (poll(reading, 2, 100) <= 0) continue;
+            for (int from = 0; from < 2; ++from) {
+                if (reading[from].fd < 0 || !(reading[from].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+                const ssize_t got = read(sides[from], buffer, sizeof buffer);
+                if (got > 0 && write(sides[1 - from], buffer, static_cast<std::size_t>(got)) == got) continue;
+                shutdown(sides[1 - from], SHUT_WR);
+                reading[from].fd = -1;
+                --open;
+            }
+        }
+    }
+
+    std::filesystem::path m_folder;
+    std::unique_ptr<Process> m_server;
+    int m_proxyPort = 0;
+    int m_listener = -1;
+    std::atomic<bool> m_stop{false};
+    std::thread m_proxy;
+};
+
+}  // namespace x11harness
