@@ -7,6 +7,8 @@ QtHtmlView::QtHtmlView(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setFrameShape(QFrame::Box);
+    // A caret that the arrow keys move, so that a screen reader reads the page line by line.
+    setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
     connect(this, &QTextBrowser::anchorClicked, this, &QtHtmlView::OnAnchorClicked);
 }
 
