@@ -19,6 +19,30 @@ QAccessible::State AccessibleDocument::state() const {
     return state;
 }
 
+std::vector<PageLink*> AccessibleDocument::Links() const {
+    const PageLinks* links = PageLinks::Of(*View());
+    return links ? links->Links() : std::vector<PageLink*>();
+}
+
+int AccessibleDocument::childCount() const {
+    return QAccessibleWidget::childCount() + static_cast<int>(Links().size());
+}
+
+QAccessibleInterface* AccessibleDocument::child(int index) const {
+    const int parts = QAccessibleWidget::childCount();
+    if (index < parts) return QAccessibleWidget::child(index);
+    const std::vector<PageLink*> links = Links();
+    const auto link = static_cast<std::size_t>(index - parts);
+    return link < links.size() ? QAccessible::queryAccessibleInterface(links[link]) : nullptr;
+}
+
+int AccessibleDocument::indexOfChild(const QAccessibleInterface* child) const {
+    const std::vector<PageLink*> links = Links();
+    const auto link = std::find(links.begin(), links.end(), child ? child->object() : nullptr);
+    if (link == links.end()) return QAccessibleWidget::indexOfChild(child);
+    return QAccessibleWidget::childCount() + static_cast<int>(link - links.begin());
+}
+
 void AccessibleDocument::selection(int selectionIndex, int* startOffset, int* endOffset) const {
     const QTextCursor cursor = View()->textCursor();
     const bool selected = selectionIndex == 0 && cursor.hasSelection();

@@ -8,6 +8,7 @@
 #include "platform/qt/AccessibleComboBox.h"
 #include "platform/qt/AccessibleDocument.h"
 #include "platform/qt/AccessibleField.h"
+#include "platform/qt/AccessibleLink.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ namespace {
 // an answer by the object's kind would come before Qt's answer for the class.
 QAccessibleInterface* InterfaceFor(const QString& className, QObject* object) {
     if (auto* field = qobject_cast<QLineEdit*>(object)) return new AccessibleField(field);
+    if (auto* link = dynamic_cast<PageLink*>(object)) return new AccessibleLink(link);
     if (auto* page = qobject_cast<QTextEdit*>(object); page && page->isReadOnly())
         return new AccessibleDocument(page);
     if (auto* box = qobject_cast<QComboBox*>(object); box && !box->isEditable())

@@ -1,5 +1,6 @@
 #include "platform/qt/QtHtmlView.h"
 
+#include "platform/qt/PageLinks.h"
 #include "platform/qt/QtShell.h"
 #include "platform/qt/WidgetPlacement.h"
 
@@ -9,6 +10,7 @@ QtHtmlView::QtHtmlView(QWidget* parent) : QTextBrowser(parent) {
     setFrameShape(QFrame::Box);
     // A caret that the arrow keys move, so that a screen reader reads the page line by line.
     setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
+    new PageLinks(this);
     connect(this, &QTextBrowser::anchorClicked, this, &QtHtmlView::OnAnchorClicked);
 }
 

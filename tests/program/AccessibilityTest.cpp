@@ -271,34 +271,38 @@ TEST_F(AccessibilityTest, EveryArrowKeyInTheHistoryIsAnnounced) {
     }
 }
 
-// The help page is a document that a screen reader reads line by line as the view lays it out, and the
-// arrow keys move its caret.
-TEST_F(AccessibilityTest, TheHelpPageIsADocumentReadLineByLine) {
+// The help page is a document that a screen reader reads line by line as the view lays it out; the arrow
+// keys move its caret, its links are inside it and announced as the keyboard reaches them, and a followed
+// link announces the new page.
+TEST_F(AccessibilityTest, TheHelpPageIsADocumentReadLineByLineWithItsLinks) {
     const std::string paragraph =
         "A paragraph long enough to take more than one line in a view that is five hundred and fifty pixels "
         "wide, whatever its font.";
-    auto program =
-        StartProgram(ProgramWithHelp({{"Welcome.htm", "<html><body><h1>Welcome</h1><p>" + paragraph +
-                                                          "</p><p>Last line</p></body></html>"}}));
+    auto program = StartProgram(
+        ProgramWithHelp({{"Welcome.htm", "<html><body><h1>Welcome</h1><p>" + paragraph +
+                                             "</p><p><a href=\"Keys.htm\">Keys page</a></p></body></html>"},
+                         {"Keys.htm", "<html><body><p>The keys.</p></body></html>"}}));
     ASSERT_TRUE(WaitFor("text", "Question"));
     Keys("Numivox", {"r"});
     ASSERT_TRUE(WaitForWindow("Numivox Help"));
     const auto page = WaitFor("document frame", "Help page", [](const Accessible& a) {
-        return a.text.find("Last line") != std::string::npos;
+        return a.text.find("Keys page") != std::string::npos;
     });
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->text, "Welcome\\n" + paragraph + "\\nLast line");
+    EXPECT_EQ(page->text, "Welcome\\n" + paragraph + "\\nKeys page");
+    const std::vector<std::string> contents = Contents("document frame", "Help page");
+    EXPECT_NE(std::find(contents.begin(), contents.end(), "link Keys page"), contents.end());
 
     const std::vector<std::string> lines = SplitLines(Read({"lines", "Help page"}));
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines.front(), "Welcome\\n");
-    EXPECT_EQ(lines.back(), "Last line");
+    EXPECT_EQ(lines.back(), "Keys page");
     std::string joined;
     for (const std::string& line : lines) joined += line;
     EXPECT_EQ(joined, page->text);
 
     Events events(*this);
-    // The OK key has the focus; the page is next.
+    // The OK key has the focus; the page is next, and its link after that.
     Keys("Numivox Help", {"Tab"});
     const int focused = events.WaitFor("focus:\tdocument frame\tHelp page");
     ASSERT_GE(focused, 0);
@@ -306,6 +310,13 @@ TEST_F(AccessibilityTest, TheHelpPageIsADocumentReadLineByLine) {
     EXPECT_GE(events.WaitFor("object:text-caret-moved\tdocument frame\tHelp page",
                              static_cast<std::size_t>(focused)),
               0);
+    Keys("Numivox Help", {"Tab"});
+    const int link = events.WaitFor("focus:\tlink\tKeys page", static_cast<std::size_t>(focused));
+    ASSERT_GE(link, 0) << testing::PrintToString(events.Heard());
+    Keys("Numivox Help", {"Return"});
+    EXPECT_GE(events.WaitFor("focus:\tdocument frame\tHelp page", static_cast<std::size_t>(link)), 0);
+    EXPECT_TRUE(
+        WaitFor("document frame", "Help page", [](const Accessible& a) { return a.text == "The keys."; }));
 }
 
 }  // namespace
