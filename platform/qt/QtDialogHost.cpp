@@ -148,6 +148,9 @@ void QtDialogHost::FrameGroupedControls() {
         control->setParent(*group);
         Place(*control, placement);
     }
+    // A template lists a frame after the controls inside it; the frames stay beneath the other controls and
+    // come first, in the template's order, for screen readers too.
+    std::for_each(groups.rbegin(), groups.rend(), [](QtGroupBox* group) { group->lower(); });
 }
 
 QWidget* QtDialogHost::MakeControl(const ControlTemplate& control, IControl*& created) {

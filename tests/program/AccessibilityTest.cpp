@@ -218,6 +218,8 @@ TEST_F(AccessibilityTest, WindowsAreDialogsAndTheGroupsHoldTheirControls) {
     ASSERT_TRUE(WaitFor("dialog", "Numivox"));
     Keys("Numivox", {"i"});
     ASSERT_TRUE(WaitFor("dialog", "Numivox Preferences and Conversions"));
+    EXPECT_EQ(Contents("dialog", "Numivox Preferences and Conversions"),
+              (std::vector<std::string>{"panel Preferences", "panel Conversions", "push button OK"}));
     EXPECT_EQ(Contents("panel", "Preferences"),
               (std::vector<std::string>{"check box Show Calculator Buttons", "check box Speak on input",
                                         "check box Always on top of other windows",
