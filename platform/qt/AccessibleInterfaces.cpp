@@ -30,7 +30,5 @@ QAccessibleInterface* InterfaceFor(const QString& className, QObject* object) {
 
 }  // namespace
 
-void InstallAccessibleInterfaces() {
-    QAccessible::removeFactory(InterfaceFor);
-    QAccessible::installFactory(InterfaceFor);
-}
+// Qt asks the factory installed last first, and installs each only once.
+void InstallAccessibleInterfaces() { QAccessible::installFactory(InterfaceFor); }

@@ -2,5 +2,5 @@
 
 // Lets the program's windows and controls bring their own interfaces for screen readers where Qt's would
 // mislead them: fields and pages read whole and by line, windows presented as dialogs, drop-down lists named
-// by their dialog. Safe to call again.
+// by their dialog. Once a QApplication exists; safe to call again.
 void InstallAccessibleInterfaces();

@@ -128,7 +128,8 @@ protected:
         ASSERT_TRUE(xdotool.WaitForExit(kPatience));
     }
 
-    // The program's events as a screen reader hears them, from now on: "type<TAB>role<TAB>name" a line.
+    // The program's events as a screen reader hears them, from now on: "type<TAB>role<TAB>name" a line. A
+    // program tells only of the events that someone listens to, so the listener comes before the program.
     class Events {
     public:
         explicit Events(AccessibilityTest& test)
@@ -195,9 +196,9 @@ TEST_F(AccessibilityTest, EveryFieldReadsWholeAsOneRun) {
 // The answer hands the focus to the question: the question's focus is the last one a screen reader hears,
 // and the keys typed then go to it.
 TEST_F(AccessibilityTest, ATabToTheAnswerEndsWithTheQuestionFocused) {
+    Events events(*this);
     auto program = StartProgram();
     ASSERT_TRUE(WaitFor("text", "Question"));
-    Events events(*this);
     // From the question, the keys of the tab order come before the answer.
     Keys("Numivox", std::vector<std::string>(11, "Tab"));
     const int answer = events.WaitFor("focus:\ttext\tAnswer");
@@ -232,14 +233,13 @@ TEST_F(AccessibilityTest, WindowsAreDialogsAndTheGroupsHoldTheirControls) {
 // The drop-down list keeps its name; its value is the chosen item, and a choice by the arrow keys is
 // announced as a new selection.
 TEST_F(AccessibilityTest, TheConversionListIsNamedByItsDialogAndAnnouncesAnArrowKeyChoice) {
+    Events events(*this);
     auto program = StartProgram();
     ASSERT_TRUE(WaitFor("text", "Question"));
     Keys("Numivox", {"i"});
     const auto list = WaitFor("combo box", "Conversion");
     ASSERT_TRUE(list);
     EXPECT_EQ(list->text, "Metres to Feet");
-
-    Events events(*this);
     // The input field has the focus; the list is seventh after it in the tab order.
     Keys("Numivox Preferences and Conversions", std::vector<std::string>(7, "Tab"));
     const int focused = events.WaitFor("focus:\tcombo box\tConversion");
@@ -258,9 +258,9 @@ TEST_F(AccessibilityTest, TheConversionListIsNamedByItsDialogAndAnnouncesAnArrow
 TEST_F(AccessibilityTest, EveryArrowKeyInTheHistoryIsAnnounced) {
     Profile().WriteProfileString(HISTORY_SECTION, HistoryEntryKey(0), "2x3");
     Profile().WriteProfileString(HISTORY_SECTION, HistoryEntryKey(1), "10/4");
+    Events events(*this);
     auto program = StartProgram();
     ASSERT_TRUE(WaitFor("text", "Question"));
-    Events events(*this);
     Keys("Numivox", {"t"});
     const int opened = events.WaitFor("focus:\tlist\tQuestion history");
     ASSERT_GE(opened, 0);
@@ -280,6 +280,7 @@ TEST_F(AccessibilityTest, TheHelpPageIsADocumentReadLineByLineWithItsLinks) {
     const std::string paragraph =
         "A paragraph long enough to take more than one line in a view that is five hundred and fifty pixels "
         "wide, whatever its font.";
+    Events events(*this);
     auto program = StartProgram(
         ProgramWithHelp({{"Welcome.htm", "<html><body><h1>Welcome</h1><p>" + paragraph +
                                              "</p><p><a href=\"Keys.htm\">Keys page</a></p></body></html>"},
@@ -303,7 +304,6 @@ TEST_F(AccessibilityTest, TheHelpPageIsADocumentReadLineByLineWithItsLinks) {
     for (const std::string& line : lines) joined += line;
     EXPECT_EQ(joined, page->text);
 
-    Events events(*this);
     // The OK key has the focus; the page is next, and its link after that.
     Keys("Numivox Help", {"Tab"});
     const int focused = events.WaitFor("focus:\tdocument frame\tHelp page");
