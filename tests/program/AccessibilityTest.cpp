@@ -122,6 +122,21 @@ protected:
         Xdotool(keys);
     }
 
+    // Closes the windows in order, as a window manager's close button does, the calculator last; the program
+    // should then end with 0, having let go of every object it showed screen readers.
+    testing::AssertionResult ClosesWell(Process& program, const std::vector<std::string>& dialogs) {
+        for (const std::string& name : dialogs) {
+            const auto dialog = WaitForWindow(name);
+            if (!dialog) return testing::AssertionFailure() << "no window " << name;
+            X().RequestClose(dialog->id);
+            if (!WaitUntil([&] { return !X().MappedWindowNamed(name); }, kPatience))
+                return testing::AssertionFailure() << name << " stays open";
+        }
+        const auto window = WaitForWindow("Numivox");
+        if (!window) return testing::AssertionFailure() << "no calculator";
+        return CloseAndEndsWell(program, *window);
+    }
+
     void Xdotool(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), "/usr/bin/xdotool");
         Process xdotool(arguments, Environment());
@@ -191,6 +206,7 @@ TEST_F(AccessibilityTest, EveryFieldReadsWholeAsOneRun) {
         EXPECT_EQ(found->text, field.text) << field.name;
         EXPECT_EQ(found->runs, "whole") << field.name;
     }
+    EXPECT_TRUE(ClosesWell(*program, {"Numivox Preferences and Conversions"}));
 }
 
 // The answer hands the focus to the question: the question's focus is the last one a screen reader hears,
@@ -212,6 +228,7 @@ TEST_F(AccessibilityTest, ATabToTheAnswerEndsWithTheQuestionFocused) {
         if (event.rfind("focus:", 0) == 0) focus.push_back(event);
     ASSERT_FALSE(focus.empty());
     EXPECT_EQ(focus.back(), "focus:\ttext\tQuestion");
+    EXPECT_TRUE(ClosesWell(*program, {}));
 }
 
 TEST_F(AccessibilityTest, WindowsAreDialogsAndTheGroupsHoldTheirControls) {
@@ -228,6 +245,7 @@ TEST_F(AccessibilityTest, WindowsAreDialogsAndTheGroupsHoldTheirControls) {
     EXPECT_EQ(Contents("panel", "Conversions"),
               (std::vector<std::string>{"text Number to convert", "push button Speak Result",
                                         "combo box Conversion", "text Converted value"}));
+    EXPECT_TRUE(ClosesWell(*program, {"Numivox Preferences and Conversions"}));
 }
 
 // The drop-down list keeps its name; its value is the chosen item, and a choice by the arrow keys is
@@ -251,6 +269,7 @@ TEST_F(AccessibilityTest, TheConversionListIsNamedByItsDialogAndAnnouncesAnArrow
     EXPECT_GE(events.WaitFor("object:state-changed:selected\tlist item\tCentimetres to Inches"), 0);
     EXPECT_TRUE(WaitFor("combo box", "Conversion",
                         [](const Accessible& a) { return a.text == "Centimetres to Inches"; }));
+    EXPECT_TRUE(ClosesWell(*program, {"Numivox Preferences and Conversions"}));
 }
 
 // The first arrow key selects the entry the list made current on taking the focus; it is announced like
@@ -271,6 +290,7 @@ TEST_F(AccessibilityTest, EveryArrowKeyInTheHistoryIsAnnounced) {
         ASSERT_GE(heard, 0) << entry;
         after = static_cast<std::size_t>(heard);
     }
+    EXPECT_TRUE(ClosesWell(*program, {"Numivox Question History"}));
 }
 
 // The help page is a document that a screen reader reads line by line as the view lays it out; the arrow
@@ -319,6 +339,7 @@ TEST_F(AccessibilityTest, TheHelpPageIsADocumentReadLineByLineWithItsLinks) {
     EXPECT_GE(events.WaitFor("focus:\tdocument frame\tHelp page", static_cast<std::size_t>(link)), 0);
     EXPECT_TRUE(
         WaitFor("document frame", "Help page", [](const Accessible& a) { return a.text == "The keys."; }));
+    EXPECT_TRUE(ClosesWell(*program, {"Numivox Help"}));
 }
 
 }  // namespace
