@@ -17,6 +17,7 @@ test_packages=(
   openssl ca-certificates                       # the version check's test authority, the system's authorities
   xvfb xauth trayer xdotool xclip imagemagick x11-utils   # whole-program tests
   openbox tesseract-ocr tesseract-ocr-eng       # a window manager, and reading the tray tip off the screen
+  at-spi2-core dbus-daemon dbus-bin python3-pyatspi   # reading the program as a screen reader does
   desktop-file-utils appstream                  # checks of the installation and its metadata
   clang libclang-rt-14-dev                      # fuzzing
   libbenchmark-dev libmuparser-dev              # benchmarks

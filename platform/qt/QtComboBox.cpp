@@ -1,5 +1,6 @@
 #include "platform/qt/QtComboBox.h"
 
+#include <QAbstractItemView>
 #include <algorithm>
 
 #include "platform/IDialogHost.h"
@@ -16,6 +17,14 @@ QtComboBox::QtComboBox(QWidget* parent, const std::vector<std::string>& items,
     setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     // activated, unlike currentIndexChanged, comes only from the user (mouse, arrow keys, wheel).
     connect(this, &QComboBox::activated, this, [notify = std::move(notify)] { notify(CBN_SELCHANGE); });
+    connect(this, &QComboBox::currentIndexChanged, this, &QtComboBox::SelectCurrentInList);
+}
+
+// Screen readers, told of a new choice, find the chosen item among the list's selected ones; Qt selects it
+// only when the list opens.
+void QtComboBox::SelectCurrentInList() {
+    view()->selectionModel()->select(model()->index(currentIndex(), modelColumn()),
+                                     QItemSelectionModel::ClearAndSelect);
 }
 
 Rect QtComboBox::GetPlacement() const { return PlacementOf(*this); }

@@ -18,4 +18,7 @@ public:
     void SetPlacement(const Rect& rect) override;
     void SetCurSel(int index) override;
     int GetCurSel() const override;
+
+private:
+    void SelectCurrentInList();
 };

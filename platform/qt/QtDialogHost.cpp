@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/qt/AccessibleInterfaces.h"
 #include "platform/qt/Cp1252.h"
 #include "platform/qt/QtButton.h"
 #include "platform/qt/QtCheckBox.h"
@@ -105,6 +106,7 @@ void ShowReadOnly(QtEdit& edit) {
 
 QtDialogHost::QtDialogHost(const DialogTemplate& dialogTemplate, QWidget* owner, int dpiX, int dpiY)
     : QWidget(owner, WindowFlagsFor(dialogTemplate.style, owner)), m_dpiX(dpiX), m_dpiY(dpiY) {
+    InstallAccessibleInterfaces();
     setWindowTitle(ToQString(dialogTemplate.caption));
     if (owner) setWindowModality(Qt::ApplicationModal);
     const QFont font = TemplateFont(dialogTemplate.fontFace, dialogTemplate.pointSize, dpiY);
@@ -135,6 +137,24 @@ void QtDialogHost::BuildControls(const DialogTemplate& dialogTemplate, BaseUnits
         created->SetPlacement(MapDialogRect(control.x, control.y, control.cx, control.cy, units));
         if (control.id != -1) m_controls[control.id] = created;
     }
+    FrameGroupedControls();
+}
+
+void QtDialogHost::FrameGroupedControls() {
+    const QList<QtGroupBox*> groups = findChildren<QtGroupBox*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const auto surrounds = [control](const QWidget* group) {
+            return group != control && group->geometry().contains(control->geometry());
+        };
+        const auto group = std::find_if(groups.begin(), groups.end(), surrounds);
+        if (group == groups.end()) continue;
+        const Rect placement = PlacementOf(*control);
+        control->setParent(*group);
+        Place(*control, placement);
+    }
+    // A template lists a frame after the controls inside it; the frames stay beneath the other controls and
+    // come first, in the template's order, for screen readers too.
+    std::for_each(groups.rbegin(), groups.rend(), [](QtGroupBox* group) { group->lower(); });
 }
 
 QWidget* QtDialogHost::MakeControl(const ControlTemplate& control, IControl*& created) {
@@ -196,9 +216,9 @@ void QtDialogHost::OnFirstIdle(bool focusFirstTabStop) {
     if (m_ended) return;
     if (!isVisible()) ShowWindow(SW_SHOW);
     if (!focusFirstTabStop) return;
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (child->focusPolicy() & Qt::TabFocus) {
-            child->setFocus(Qt::OtherFocusReason);
+    for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain())
+        if (next->focusPolicy() & Qt::TabFocus) {
+            next->setFocus(Qt::OtherFocusReason);
             return;
         }
 }

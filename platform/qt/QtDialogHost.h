@@ -51,6 +51,8 @@ protected:
 private:
     void BuildControls(const DialogTemplate& dialogTemplate, BaseUnits units);
     QWidget* MakeControl(const ControlTemplate& control, IControl*& created);
+    // Screen readers take the controls a group box surrounds as its contents only when they are its children.
+    void FrameGroupedControls();
     void Notify(int id, unsigned notification);
     // Qt tells a hidden window of a move only when it is shown; the dialog hears of it at once.
     void MoveTo(int left, int top);

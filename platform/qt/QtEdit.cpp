@@ -1,5 +1,7 @@
 #include "platform/qt/QtEdit.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -42,6 +44,14 @@ KeyDown KeyDownOf(const QKeyEvent& event) {
     const bool altGr = held.testFlag(Qt::GroupSwitchModifier);
     return {event.text().toStdU16String(), held.testFlag(Qt::ControlModifier) && !altGr,
             held.testFlag(Qt::AltModifier) && !altGr};
+}
+
+// Tells screen readers again which widget has the focus.
+void AnnounceFocus() {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused) return;
+    QAccessibleEvent event(focused, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 // The text before its first line break, CR or LF.
@@ -119,9 +129,13 @@ void QtEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
+// A field that hands the focus on as it takes it would be announced last: Qt tells screen readers of the
+// focus only once the focus-in has been handled, after the field that took it over. The field that holds the
+// focus is announced again when that is done.
 void QtEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     m_notify(EN_SETFOCUS);
+    if (!hasFocus()) QMetaObject::invokeMethod(qApp, AnnounceFocus, Qt::QueuedConnection);
 }
 
 void QtEdit::focusOutEvent(QFocusEvent* event) {

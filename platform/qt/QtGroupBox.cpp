@@ -2,11 +2,7 @@
 
 #include "platform/qt/WidgetPlacement.h"
 
-QtGroupBox::QtGroupBox(QWidget* parent, const QString& title) : QGroupBox(title, parent) {
-    // A template lists the frame after the controls inside it; here it stays beneath them.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    lower();
-}
+QtGroupBox::QtGroupBox(QWidget* parent, const QString& title) : QGroupBox(title, parent) {}
 
 Rect QtGroupBox::GetPlacement() const { return PlacementOf(*this); }
 

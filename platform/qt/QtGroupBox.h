@@ -4,7 +4,8 @@
 
 #include "platform/IControl.h"
 
-// A titled frame drawn behind the controls it surrounds, which it never hides from the mouse.
+// A titled frame around controls; the dialog makes them its children, so that screen readers find them
+// inside it.
 class QtGroupBox : public QGroupBox, public IControl {
 public:
     QtGroupBox(QWidget* parent, const QString& title);

@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QTextCharFormat>
 
+#include "platform/qt/PageLinks.h"
 #include "platform/qt/QtShell.h"
 #include "platform/qt/WidgetPlacement.h"
 
@@ -11,6 +12,9 @@ QtHtmlView::QtHtmlView(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setFrameShape(QFrame::Box);
+    // A caret that the arrow keys move, so that a screen reader reads the page line by line.
+    setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
+    new PageLinks(this);
     connect(this, &QTextBrowser::anchorClicked, this, &QtHtmlView::OnAnchorClicked);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/qt/QtListBox.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 
 #include "platform/qt/Cp1252.h"
@@ -52,11 +53,15 @@ QItemSelectionModel::SelectionFlags QtListBox::selectionCommand(const QModelInde
 }
 
 // Qt makes the first item current, unselected, when the list takes the focus; the first arrow key then
-// selects that item instead of moving past it.
+// selects that item instead of moving past it. The current item does not change, so Qt tells screen readers
+// nothing: the list announces the item itself.
 void QtListBox::keyPressEvent(QKeyEvent* event) {
     const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
     if (arrow && GetCurSel() < 0 && currentItem()) {
         currentItem()->setSelected(true);
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(currentRow());
+        QAccessible::updateAccessibility(&focus);
         event->accept();
         return;
     }

@@ -3,8 +3,15 @@
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 
 add_library(numivox_qt STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/AccessibleComboBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AccessibleDocument.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AccessibleField.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AccessibleInterfaces.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AccessibleLink.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AccessibleText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ButtonPainter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cp1252.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PageLinks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DialogUnits.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtCheckBox.cpp

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGroupBox>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -135,9 +136,14 @@ TEST_F(PreferencesDialogTest, EveryConversionPickedByItsNameConvertsByItsUnits) 
     });
 }
 
+// The controls a group box frames are its children, as screen readers find them inside it.
 TEST_F(PreferencesDialogTest, EveryControlHasANameForScreenReaders) {
     WithPreferences([&](QtDialogHost& dialog) {
-        for (QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QList<QWidget*> controls = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QGroupBox* group : dialog.findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly))
+            controls += group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        EXPECT_EQ(controls.size(), 11);
+        for (QWidget* control : controls) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
             ASSERT_NE(accessible, nullptr);
             EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << control->metaObject()->className();

@@ -116,6 +116,23 @@ private:
     rusage m_usage{};
 };
 
+// Starts a server that tells where it listens by writing a line to a descriptor, "%fd" in its arguments, and
+// reads that line into announced; empty when the server wrote none.
+inline std::unique_ptr<Process> StartAnnouncing(std::vector<std::string> arguments, std::string& announced,
+                                                const std::map<std::string, std::string>& environment = {}) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) throw std::runtime_error("no pipe");
+    for (std::string& argument : arguments)
+        if (const auto at = argument.find("%fd"); at != std::string::npos)
+            argument.replace(at, 3, std::to_string(pipeFds[1]));
+    auto server = std::make_unique<Process>(arguments, environment);
+    close(pipeFds[1]);
+    char c;
+    while (read(pipeFds[0], &c, 1) == 1 && c != '\n') announced += c;
+    close(pipeFds[0]);
+    return server;
+}
+
 // The screen of a private X server unless a test asks for another: width x height x depth.
 inline constexpr const char* kDefaultScreen = "1280x800x24";
 
@@ -123,16 +140,10 @@ inline constexpr const char* kDefaultScreen = "1280x800x24";
 class XServer {
 public:
     explicit XServer(const std::string& screen = kDefaultScreen) {
-        int pipeFds[2];
-        if (pipe(pipeFds) != 0) throw std::runtime_error("no pipe");
-        m_server = std::make_unique<Process>(
-            std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen",
-                                     "0", screen, "-dpi", "96", "-nolisten", "tcp"});
-        close(pipeFds[1]);
         std::string number;
-        char c;
-        while (read(pipeFds[0], &c, 1) == 1 && c != '\n') number += c;
-        close(pipeFds[0]);
+        m_server = StartAnnouncing(
+            {"/usr/bin/Xvfb", "-displayfd", "%fd", "-screen", "0", screen, "-dpi", "96", "-nolisten", "tcp"},
+            number);
         if (number.empty()) throw std::runtime_error("Xvfb gave no display");
         m_display = ":" + number;
     }

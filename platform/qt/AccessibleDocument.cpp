@@ -1,0 +1,142 @@
+#include "platform/qt/AccessibleDocument.h"
+
+#include <QTextBlock>
+#include <QTextLayout>
+#include <algorithm>
+
+AccessibleDocument::AccessibleDocument(QTextEdit* view) : AccessibleText(view, QAccessible::Document) {}
+
+QTextEdit* AccessibleDocument::View() const { return static_cast<QTextEdit*>(widget()); }
+
+QString AccessibleDocument::Content() const { return View()->toPlainText(); }
+
+QAccessible::State AccessibleDocument::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = View()->isReadOnly();
+    state.editable = !state.readOnly;
+    state.multiLine = true;
+    state.selectableText = true;
+    return state;
+}
+
+std::vector<PageLink*> AccessibleDocument::Links() const {
+    const PageLinks* links = PageLinks::Of(*View());
+    return links ? links->Links() : std::vector<PageLink*>();
+}
+
+int AccessibleDocument::childCount() const {
+    return QAccessibleWidget::childCount() + static_cast<int>(Links().size());
+}
+
+QAccessibleInterface* AccessibleDocument::child(int index) const {
+    const int parts = QAccessibleWidget::childCount();
+    if (index < parts) return QAccessibleWidget::child(index);
+    const std::vector<PageLink*> links = Links();
+    const auto link = static_cast<std::size_t>(index - parts);
+    return link < links.size() ? QAccessible::queryAccessibleInterface(links[link]) : nullptr;
+}
+
+int AccessibleDocument::indexOfChild(const QAccessibleInterface* child) const {
+    const std::vector<PageLink*> links = Links();
+    const auto link = std::find(links.begin(), links.end(), child ? child->object() : nullptr);
+    if (link == links.end()) return QAccessibleWidget::indexOfChild(child);
+    return QAccessibleWidget::childCount() + static_cast<int>(link - links.begin());
+}
+
+void AccessibleDocument::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+    const QTextCursor cursor = View()->textCursor();
+    const bool selected = selectionIndex == 0 && cursor.hasSelection();
+    *startOffset = selected ? cursor.selectionStart() : 0;
+    *endOffset = selected ? cursor.selectionEnd() : 0;
+}
+
+int AccessibleDocument::selectionCount() const { return View()->textCursor().hasSelection() ? 1 : 0; }
+
+void AccessibleDocument::addSelection(int startOffset, int endOffset) {
+    setSelection(0, startOffset, endOffset);
+}
+
+void AccessibleDocument::removeSelection(int selectionIndex) {
+    if (selectionIndex != 0) return;
+    QTextCursor cursor = View()->textCursor();
+    cursor.clearSelection();
+    View()->setTextCursor(cursor);
+}
+
+void AccessibleDocument::setSelection(int selectionIndex, int startOffset, int endOffset) {
+    if (selectionIndex != 0) return;
+    const int count = characterCount();
+    QTextCursor cursor = View()->textCursor();
+    cursor.setPosition(std::clamp(startOffset, 0, count));
+    cursor.setPosition(std::clamp(endOffset, 0, count), QTextCursor::KeepAnchor);
+    View()->setTextCursor(cursor);
+}
+
+int AccessibleDocument::cursorPosition() const { return View()->textCursor().position(); }
+
+void AccessibleDocument::setCursorPosition(int position) { setSelection(0, position, position); }
+
+std::pair<int, int> AccessibleDocument::LineAround(int offset) const {
+    const int count = characterCount();
+    const int at = std::clamp(offset, 0, count);
+    const QTextBlock block = View()->document()->findBlock(at);
+    if (!block.isValid()) return {0, count};
+    const int blockEnd = std::min(block.position() + block.length(), count);
+    const QTextLayout* layout = block.layout();
+    const QTextLine line = layout ? layout->lineForTextPosition(at - block.position()) : QTextLine();
+    if (!line.isValid()) return {block.position(), blockEnd};
+    const int start = block.position() + line.textStart();
+    // The block's last line takes its line break with it, as a screen reader expects of a line.
+    const bool lastLine = line.lineNumber() == layout->lineCount() - 1;
+    return {start, lastLine ? blockEnd : start + line.textLength()};
+}
+
+QString AccessibleDocument::Line(std::pair<int, int> line, int* startOffset, int* endOffset) const {
+    *startOffset = line.first;
+    *endOffset = line.second;
+    return text(line.first, line.second);
+}
+
+QString AccessibleDocument::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                         int* startOffset, int* endOffset) const {
+    if (boundaryType != QAccessible::LineBoundary)
+        return AccessibleText::textAtOffset(offset, boundaryType, startOffset, endOffset);
+    return Line(LineAround(offset), startOffset, endOffset);
+}
+
+QString AccessibleDocument::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                             int* startOffset, int* endOffset) const {
+    if (boundaryType != QAccessible::LineBoundary)
+        return AccessibleText::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+    const int lineStart = LineAround(offset).first;
+    if (lineStart == 0) return Line({0, 0}, startOffset, endOffset);
+    return Line(LineAround(lineStart - 1), startOffset, endOffset);
+}
+
+QString AccessibleDocument::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int* startOffset, int* endOffset) const {
+    if (boundaryType != QAccessible::LineBoundary)
+        return AccessibleText::textAfterOffset(offset, boundaryType, startOffset, endOffset);
+    const int lineEnd = LineAround(offset).second;
+    const int count = characterCount();
+    if (lineEnd >= count) return Line({count, count}, startOffset, endOffset);
+    return Line(LineAround(lineEnd), startOffset, endOffset);
+}
+
+QRect AccessibleDocument::characterRect(int offset) const {
+    if (offset < 0 || offset >= characterCount()) return {};
+    QTextCursor cursor(View()->document());
+    cursor.setPosition(offset);
+    const QRect before = View()->cursorRect(cursor);
+    cursor.movePosition(QTextCursor::NextCharacter);
+    const QRect after = View()->cursorRect(cursor);
+    const int width = after.y() == before.y() ? std::max(1, after.x() - before.x()) : 1;
+    const QRect character(before.x(), before.y(), width, before.height());
+    return character.translated(View()->viewport()->mapToGlobal(QPoint(0, 0)));
+}
+
+int AccessibleDocument::offsetAtPoint(const QPoint& point) const {
+    const QPoint local = View()->viewport()->mapFromGlobal(point);
+    if (!View()->viewport()->rect().contains(local)) return -1;
+    return View()->cursorForPosition(local).position();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QTextEdit>
+#include <utility>
+#include <vector>
+
+#include "platform/qt/AccessibleText.h"
+#include "platform/qt/PageLinks.h"
+
+// A read-only page as screen readers read a document: line by line as the view lays it out, the caret and
+// selection being the view's own, its links inside it. Qt presents a QTextBrowser as a label, which screen
+// readers read only as a whole.
+class AccessibleDocument : public AccessibleText {
+public:
+    explicit AccessibleDocument(QTextEdit* view);
+
+    QAccessible::State state() const override;
+    // The view's own parts first, then the page's links.
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                             int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                            int* endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+
+protected:
+    QString Content() const override;
+
+private:
+    QTextEdit* View() const;
+    std::vector<PageLink*> Links() const;
+    // The start and end of the line, as shown, that holds the offset.
+    std::pair<int, int> LineAround(int offset) const;
+    QString Line(std::pair<int, int> line, int* startOffset, int* endOffset) const;
+};

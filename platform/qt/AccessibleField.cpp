@@ -1,0 +1,59 @@
+#include "platform/qt/AccessibleField.h"
+
+AccessibleField::AccessibleField(QLineEdit* field) : AccessibleText(field, QAccessible::EditableText) {}
+
+QLineEdit* AccessibleField::Field() const { return static_cast<QLineEdit*>(widget()); }
+
+QString AccessibleField::Content() const { return Field()->text(); }
+
+QAccessible::State AccessibleField::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = Field()->isReadOnly();
+    state.editable = !state.readOnly;
+    state.selectableText = true;
+    return state;
+}
+
+void AccessibleField::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+    const bool selected = selectionIndex == 0 && Field()->hasSelectedText();
+    *startOffset = selected ? Field()->selectionStart() : 0;
+    *endOffset = selected ? Field()->selectionEnd() : 0;
+}
+
+int AccessibleField::selectionCount() const { return Field()->hasSelectedText() ? 1 : 0; }
+
+void AccessibleField::addSelection(int startOffset, int endOffset) {
+    setSelection(0, startOffset, endOffset);
+}
+
+void AccessibleField::removeSelection(int selectionIndex) {
+    if (selectionIndex == 0) Field()->deselect();
+}
+
+void AccessibleField::setSelection(int selectionIndex, int startOffset, int endOffset) {
+    if (selectionIndex == 0) Field()->setSelection(startOffset, endOffset - startOffset);
+}
+
+int AccessibleField::cursorPosition() const { return Field()->cursorPosition(); }
+
+void AccessibleField::setCursorPosition(int position) { Field()->setCursorPosition(position); }
+
+// Measured from the caret, which the field places itself whatever its alignment and scrolling.
+QRect AccessibleField::characterRect(int offset) const {
+    const QString content = Content();
+    if (offset < 0 || offset >= content.size()) return {};
+    const QLineEdit& field = *Field();
+    const QFontMetrics metrics = field.fontMetrics();
+    const QRect caret = field.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int caretAt = field.cursorPosition();
+    const int left = offset >= caretAt
+                         ? caret.x() + metrics.horizontalAdvance(content.mid(caretAt, offset - caretAt))
+                         : caret.x() - metrics.horizontalAdvance(content.mid(offset, caretAt - offset));
+    const QRect character(left, caret.y(), metrics.horizontalAdvance(content.at(offset)), caret.height());
+    return character.translated(field.mapToGlobal(QPoint(0, 0)));
+}
+
+int AccessibleField::offsetAtPoint(const QPoint& point) const {
+    const QPoint local = Field()->mapFromGlobal(point);
+    return Field()->rect().contains(local) ? Field()->cursorPositionAt(local) : -1;
+}

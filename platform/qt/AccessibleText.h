@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+// What screen readers read of a widget that shows text: its whole text as one run of the widget's own look,
+// so that every offset lies inside a run. By itself the text has no caret, no selection and no place on the
+// screen; a widget that has them says so.
+class AccessibleText : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    AccessibleText(QWidget* widget, QAccessible::Role role);
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QString text(QAccessible::Text type) const override;
+
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+
+protected:
+    virtual QString Content() const = 0;
+};

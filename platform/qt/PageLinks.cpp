@@ -1,0 +1,76 @@
+#include "platform/qt/PageLinks.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QTextBlock>
+
+namespace {
+
+void AnnounceFocus(QObject* object) {
+    QAccessibleEvent event(object, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
+
+PageLink::PageLink(QObject* links, QTextEdit* view, const QString& text, int start, int end)
+    : QObject(links), m_view(view), m_text(text), m_start(start), m_end(end) {}
+
+PageLinks::PageLinks(QTextEdit* view) : QObject(view), m_view(view) {
+    connect(view, &QTextEdit::textChanged, this, &PageLinks::Collect);
+    view->installEventFilter(this);
+}
+
+// Tab and Shift+Tab select the next link without a word to anyone; once the view has done so, the link is
+// announced.
+bool PageLinks::eventFilter(QObject*, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab)
+        QMetaObject::invokeMethod(this, &PageLinks::AnnounceReachedLink, Qt::QueuedConnection);
+    return false;
+}
+
+const PageLinks* PageLinks::Of(const QTextEdit& view) {
+    for (const QObject* child : view.children())
+        if (const auto* links = dynamic_cast<const PageLinks*>(child)) return links;
+    return nullptr;
+}
+
+// A link is the run of the page's text that leads to one address, whatever its look; the view selects it
+// whole when the keyboard reaches it.
+void PageLinks::Collect() {
+    for (PageLink* link : m_links) delete link;
+    m_links.clear();
+    struct Run {
+        QString href, text;
+        int start;
+    };
+    std::vector<Run> runs;
+    for (QTextBlock block = m_view->document()->begin(); block.isValid(); block = block.next())
+        for (auto part = block.begin(); !part.atEnd(); ++part) {
+            const QTextFragment fragment = part.fragment();
+            const QString href = fragment.charFormat().anchorHref();
+            if (!fragment.charFormat().isAnchor() || href.isEmpty()) continue;
+            const bool continues = !runs.empty() && runs.back().href == href &&
+                                   runs.back().start + runs.back().text.size() == fragment.position();
+            if (continues)
+                runs.back().text += fragment.text();
+            else
+                runs.push_back({href, fragment.text(), fragment.position()});
+        }
+    for (const Run& run : runs)
+        m_links.push_back(
+            new PageLink(this, m_view, run.text, run.start, run.start + static_cast<int>(run.text.size())));
+    if (m_view->hasFocus()) AnnounceFocus(m_view);
+}
+
+void PageLinks::AnnounceReachedLink() {
+    if (!m_view->hasFocus()) return;
+    const QTextCursor cursor = m_view->textCursor();
+    for (PageLink* link : m_links)
+        if (cursor.selectionStart() == link->Start() && cursor.selectionEnd() == link->End()) {
+            AnnounceFocus(link);
+            return;
+        }
+}

@@ -1,0 +1,345 @@
+// What a screen reader reads of the program: its objects, texts and events through the AT-SPI bus, read by
+// pyatspi as Orca reads them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "answer/History.h"
+#include "tests/program/AccessibilityBus.h"
+#include "tests/program/ProgramSession.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace x11harness;
+namespace fs = std::filesystem;
+
+// One object as the reader lists it; parent is the index of the object that holds it, -1 for none.
+struct Accessible {
+    int depth = 0;
+    std::string role, name, text, runs;
+    int parent = -1;
+};
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> SplitTabs(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream stream(line);
+    for (std::string field; std::getline(stream, field, '\t');) fields.push_back(field);
+    return fields;
+}
+
+class AccessibilityTest : public testing::Test, protected ProgramSession {
+protected:
+    AccessibilityTest() : m_bus(ProgramSession::Environment()) { StorePreference("Close To Tray Icon", 0); }
+
+    std::map<std::string, std::string> Environment() const {
+        std::map<std::string, std::string> environment = m_bus.Environment();
+        environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1";
+        return environment;
+    }
+
+    std::unique_ptr<Process> StartProgram(const std::string& program = NUMIVOX_PROGRAM) {
+        return std::make_unique<Process>(std::vector<std::string>{program}, Environment());
+    }
+
+    // A copy of the program with the given help pages beside it.
+    std::string ProgramWithHelp(const std::map<std::string, std::string>& pages) {
+        const fs::path program = ProgramCopy(NUMIVOX_PROGRAM);
+        fs::create_directories(program.parent_path() / "Help");
+        for (const auto& [name, text] : pages) std::ofstream(program.parent_path() / "Help" / name) << text;
+        return program.string();
+    }
+
+    std::string Read(const std::vector<std::string>& request) {
+        std::vector<std::string> arguments{"/bin/sh", "-c", "exec /usr/bin/python3 \"$@\" >\"$0\"",
+                                           (Home() / "read").string(), ATSPI_READER};
+        arguments.insert(arguments.end(), request.begin(), request.end());
+        Process reader(arguments, Environment());
+        if (!reader.WaitForExit(kPatience)) return {};
+        return Home().Read("read");
+    }
+
+    std::vector<Accessible> Tree() {
+        std::vector<Accessible> tree;
+        std::vector<int> holders;
+        for (const std::string& line : SplitLines(Read({"tree"}))) {
+            const std::vector<std::string> fields = SplitTabs(line);
+            if (fields.size() != 5) continue;
+            Accessible accessible{std::stoi(fields[0]), fields[1], fields[2], fields[3], fields[4]};
+            holders.resize(static_cast<std::size_t>(accessible.depth));
+            accessible.parent = holders.empty() ? -1 : holders.back();
+            holders.push_back(static_cast<int>(tree.size()));
+            tree.push_back(accessible);
+        }
+        return tree;
+    }
+
+    static std::optional<Accessible> Find(const std::vector<Accessible>& tree, const std::string& role,
+                                          const std::string& name) {
+        for (const Accessible& accessible : tree)
+            if (accessible.role == role && accessible.name == name) return accessible;
+        return std::nullopt;
+    }
+
+    // The object once the program shows it, as it is then.
+    std::optional<Accessible> WaitFor(
+        const std::string& role, const std::string& name,
+        const std::function<bool(const Accessible&)>& ready = [](const Accessible&) { return true; }) {
+        std::optional<Accessible> found;
+        WaitUntil([&] { return (found = Find(Tree(), role, name)) && ready(*found); }, kPatience);
+        return found;
+    }
+
+    // The names of the objects that the named one holds, with their roles.
+    std::vector<std::string> Contents(const std::string& role, const std::string& name) {
+        const std::vector<Accessible> tree = Tree();
+        std::vector<std::string> contents;
+        for (std::size_t index = 0; index < tree.size(); ++index) {
+            if (tree[index].role != role || tree[index].name != name) continue;
+            for (const Accessible& accessible : tree)
+                if (accessible.parent == static_cast<int>(index))
+                    contents.push_back(accessible.role + " " + accessible.name);
+        }
+        return contents;
+    }
+
+    // Focuses the window and types the keys, in order, as xdotool names them.
+    void Keys(const std::string& windowName, std::vector<std::string> keys) {
+        const auto window = WaitForWindow(windowName);
+        ASSERT_TRUE(window) << windowName;
+        Xdotool({"windowfocus", "--sync", std::to_string(window->id)});
+        keys.insert(keys.begin(), {"key", "--delay", "100"});
+        Xdotool(keys);
+    }
+
+    // Closes the windows in order, as a window manager's close button does, the calculator last; the program
+    // should then end with 0, having let go of every object it showed screen readers.
+    testing::AssertionResult ClosesWell(Process& program, const std::vector<std::string>& dialogs) {
+        for (const std::string& name : dialogs) {
+            const auto dialog = WaitForWindow(name);
+            if (!dialog) return testing::AssertionFailure() << "no window " << name;
+            X().RequestClose(dialog->id);
+            if (!WaitUntil([&] { return !X().MappedWindowNamed(name); }, kPatience))
+                return testing::AssertionFailure() << name << " stays open";
+        }
+        const auto window = WaitForWindow("Numivox");
+        if (!window) return testing::AssertionFailure() << "no calculator";
+        return CloseAndEndsWell(program, *window);
+    }
+
+    void Xdotool(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "/usr/bin/xdotool");
+        Process xdotool(arguments, Environment());
+        ASSERT_TRUE(xdotool.WaitForExit(kPatience));
+    }
+
+    // The program's events as a screen reader hears them, from now on: "type<TAB>role<TAB>name" a line. A
+    // program tells only of the events that someone listens to, so the listener comes before the program.
+    class Events {
+    public:
+        explicit Events(AccessibilityTest& test)
+            : m_file(test.Home() / "events"),
+              m_reader({"/usr/bin/python3", ATSPI_READER, "events", m_file.string()}, test.Environment()) {
+            EXPECT_TRUE(WaitUntil([&] { return !Heard().empty() && Heard().front() == "ready"; }, kPatience));
+        }
+        std::vector<std::string> Heard() const {
+            std::ifstream stream(m_file);
+            std::stringstream text;
+            text << stream.rdbuf();
+            return SplitLines(text.str());
+        }
+        // Waits until the event is heard after the first `after` events; its position, or -1.
+        int WaitFor(const std::string& event, std::size_t after = 0) const {
+            int at = -1;
+            WaitUntil(
+                [&] {
+                    const std::vector<std::string> heard = Heard();
+                    const auto found =
+                        std::find(heard.begin() + std::min(after, heard.size()), heard.end(), event);
+                    at = found == heard.end() ? -1 : static_cast<int>(found - heard.begin());
+                    return at >= 0;
+                },
+                kPatience);
+            return at;
+        }
+
+    private:
+        fs::path m_file;
+        Process m_reader;
+    };
+
+    AccessibilityBus m_bus;
+};
+
+// Each field's text is one attribute run from its start to its end: a screen reader that splits the text at
+// the runs reads it whole.
+TEST_F(AccessibilityTest, EveryFieldReadsWholeAsOneRun) {
+    auto program = StartProgram();
+    ASSERT_TRUE(WaitFor("text", "Question"));
+    Keys("Numivox", {"1", "2", "plus", "3", "0"});
+    ASSERT_TRUE(WaitFor("text", "Answer", [](const Accessible& a) { return a.text == "42"; }));
+    Keys("Numivox", {"i"});
+    ASSERT_TRUE(WaitFor("text", "Converted value"));
+
+    const struct {
+        std::string name, text;
+    } fields[] = {
+        {"Question", "12+30"},
+        {"Answer", "42"},
+        {"Number to convert", "1"},
+        {"Converted value", "3.28084"},
+    };
+    const std::vector<Accessible> tree = Tree();
+    for (const auto& field : fields) {
+        const auto found = Find(tree, "text", field.name);
+        ASSERT_TRUE(found) << field.name;
+        EXPECT_EQ(found->text, field.text) << field.name;
+        EXPECT_EQ(found->runs, "whole") << field.name;
+    }
+    EXPECT_TRUE(ClosesWell(*program, {"Numivox Preferences and Conversions"}));
+}
+
+// The answer hands the focus to the question: the question's focus is the last one a screen reader hears,
+// and the keys typed then go to it.
+TEST_F(AccessibilityTest, ATabToTheAnswerEndsWithTheQuestionFocused) {
+    Events events(*this);
+    auto program = StartProgram();
+    ASSERT_TRUE(WaitFor("text", "Question"));
+    // From the question, the keys of the tab order come before the answer.
+    Keys("Numivox", std::vector<std::string>(11, "Tab"));
+    const int answer = events.WaitFor("focus:\ttext\tAnswer");
+    ASSERT_GE(answer, 0);
+    ASSERT_GE(events.WaitFor("focus:\ttext\tQuestion", static_cast<std::size_t>(answer)), 0);
+    Keys("Numivox", {"7"});
+    ASSERT_TRUE(WaitFor("text", "Question", [](const Accessible& a) { return a.text == "7"; }));
+
+    std::vector<std::string> focus;
+    for (const std::string& event : events.Heard())
+        if (event.rfind("focus:", 0) == 0) focus.push_back(event);
+    ASSERT_FALSE(focus.empty());
+    EXPECT_EQ(focus.back(), "focus:\ttext\tQuestion");
+    EXPECT_TRUE(ClosesWell(*program, {}));
+}
+
+TEST_F(AccessibilityTest, WindowsAreDialogsAndTheGroupsHoldTheirControls) {
+    auto program = StartProgram();
+    ASSERT_TRUE(WaitFor("dialog", "Numivox"));
+    Keys("Numivox", {"i"});
+    ASSERT_TRUE(WaitFor("dialog", "Numivox Preferences and Conversions"));
+    EXPECT_EQ(Contents("dialog", "Numivox Preferences and Conversions"),
+              (std::vector<std::string>{"panel Preferences", "panel Conversions", "push button OK"}));
+    EXPECT_EQ(Contents("panel", "Preferences"),
+              (std::vector<std::string>{"check box Show Calculator Buttons", "check box Speak on input",
+                                        "check box Always on top of other windows",
+                                        "check box Close to Tray Icon"}));
+    EXPECT_EQ(Contents("panel", "Conversions"),
+              (std::vector<std::string>{"text Number to convert", "push button Speak Result",
+                                        "combo box Conversion", "text Converted value"}));
+    EXPECT_TRUE(ClosesWell(*program, {"Numivox Preferences and Conversions"}));
+}
+
+// The drop-down list keeps its name; its value is the chosen item, and a choice by the arrow keys is
+// announced as a new selection.
+TEST_F(AccessibilityTest, TheConversionListIsNamedByItsDialogAndAnnouncesAnArrowKeyChoice) {
+    Events events(*this);
+    auto program = StartProgram();
+    ASSERT_TRUE(WaitFor("text", "Question"));
+    Keys("Numivox", {"i"});
+    const auto list = WaitFor("combo box", "Conversion");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->text, "Metres to Feet");
+    // The input field has the focus; the list is seventh after it in the tab order.
+    Keys("Numivox Preferences and Conversions", std::vector<std::string>(7, "Tab"));
+    const int focused = events.WaitFor("focus:\tcombo box\tConversion");
+    ASSERT_GE(focused, 0);
+    Keys("Numivox Preferences and Conversions", {"Down"});
+    EXPECT_GE(
+        events.WaitFor("object:selection-changed\tcombo box\tConversion", static_cast<std::size_t>(focused)),
+        0);
+    EXPECT_GE(events.WaitFor("object:state-changed:selected\tlist item\tCentimetres to Inches"), 0);
+    EXPECT_TRUE(WaitFor("combo box", "Conversion",
+                        [](const Accessible& a) { return a.text == "Centimetres to Inches"; }));
+    EXPECT_TRUE(ClosesWell(*program, {"Numivox Preferences and Conversions"}));
+}
+
+// The first arrow key selects the entry the list made current on taking the focus; it is announced like
+// every later move.
+TEST_F(AccessibilityTest, EveryArrowKeyInTheHistoryIsAnnounced) {
+    Profile().WriteProfileString(HISTORY_SECTION, HistoryEntryKey(0), "2x3");
+    Profile().WriteProfileString(HISTORY_SECTION, HistoryEntryKey(1), "10/4");
+    Events events(*this);
+    auto program = StartProgram();
+    ASSERT_TRUE(WaitFor("text", "Question"));
+    Keys("Numivox", {"t"});
+    const int opened = events.WaitFor("focus:\tlist\tQuestion history");
+    ASSERT_GE(opened, 0);
+    std::size_t after = static_cast<std::size_t>(opened);
+    for (const char* entry : {"10/4", "2x3"}) {
+        Keys("Numivox Question History", {"Down"});
+        const int heard = events.WaitFor(std::string("focus:\tlist item\t") + entry, after + 1);
+        ASSERT_GE(heard, 0) << entry;
+        after = static_cast<std::size_t>(heard);
+    }
+    EXPECT_TRUE(ClosesWell(*program, {"Numivox Question History"}));
+}
+
+// The help page is a document that a screen reader reads line by line as the view lays it out; the arrow
+// keys move its caret, its links are inside it and announced as the keyboard reaches them, and a followed
+// link announces the new page.
+TEST_F(AccessibilityTest, TheHelpPageIsADocumentReadLineByLineWithItsLinks) {
+    const std::string paragraph =
+        "A paragraph long enough to take more than one line in a view that is five hundred and fifty pixels "
+        "wide, whatever its font.";
+    Events events(*this);
+    auto program = StartProgram(
+        ProgramWithHelp({{"Welcome.htm", "<html><body><h1>Welcome</h1><p>" + paragraph +
+                                             "</p><p><a href=\"Keys.htm\">Keys page</a></p></body></html>"},
+                         {"Keys.htm", "<html><body><p>The keys.</p></body></html>"}}));
+    ASSERT_TRUE(WaitFor("text", "Question"));
+    Keys("Numivox", {"r"});
+    ASSERT_TRUE(WaitForWindow("Numivox Help"));
+    const auto page = WaitFor("document frame", "Help page", [](const Accessible& a) {
+        return a.text.find("Keys page") != std::string::npos;
+    });
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->text, "Welcome\\n" + paragraph + "\\nKeys page");
+    const std::vector<std::string> contents = Contents("document frame", "Help page");
+    EXPECT_NE(std::find(contents.begin(), contents.end(), "link Keys page"), contents.end());
+
+    const std::vector<std::string> lines = SplitLines(Read({"lines", "Help page"}));
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines.front(), "Welcome\\n");
+    EXPECT_EQ(lines.back(), "Keys page");
+    std::string joined;
+    for (const std::string& line : lines) joined += line;
+    EXPECT_EQ(joined, page->text);
+
+    // The OK key has the focus; the page is next, and its link after that.
+    Keys("Numivox Help", {"Tab"});
+    const int focused = events.WaitFor("focus:\tdocument frame\tHelp page");
+    ASSERT_GE(focused, 0);
+    Keys("Numivox Help", {"Down"});
+    EXPECT_GE(events.WaitFor("object:text-caret-moved\tdocument frame\tHelp page",
+                             static_cast<std::size_t>(focused)),
+              0);
+    Keys("Numivox Help", {"Tab"});
+    const int link = events.WaitFor("focus:\tlink\tKeys page", static_cast<std::size_t>(focused));
+    ASSERT_GE(link, 0) << testing::PrintToString(events.Heard());
+    Keys("Numivox Help", {"Return"});
+    EXPECT_GE(events.WaitFor("focus:\tdocument frame\tHelp page", static_cast<std::size_t>(link)), 0);
+    EXPECT_TRUE(
+        WaitFor("document frame", "Help page", [](const Accessible& a) { return a.text == "The keys."; }));
+    EXPECT_TRUE(ClosesWell(*program, {"Numivox Help"}));
+}
+
+}  // namespace
