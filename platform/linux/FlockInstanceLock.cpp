@@ -84,7 +84,7 @@ std::vector<LockPlace> FlockInstanceLock::DefaultPlaces() {
     if (fs::path runtime = AbsoluteEnvironmentFolder("XDG_RUNTIME_DIR"); !runtime.empty())
         places.push_back({runtime});
     fs::path cache = AbsoluteEnvironmentFolder("XDG_CACHE_HOME");
-    if (cache.empty() && !HomeFolder().empty()) cache = HomeFolder() / ".cache";
+    if (const fs::path home = HomeFolder(); cache.empty() && !home.empty()) cache = home / ".cache";
     if (!cache.empty()) places.push_back({cache});
     places.push_back({fs::path("/tmp") / ("numivox-" + std::to_string(geteuid())), true});
     return places;

@@ -1,17 +1,9 @@
 #include "platform/qt/PageLinks.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QTextBlock>
 
-namespace {
-
-void AnnounceFocus(QObject* object) {
-    QAccessibleEvent event(object, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
-}
-
-}  // namespace
+#include "platform/qt/AnnounceFocus.h"
 
 PageLink::PageLink(QObject* links, QTextEdit* view, const QString& text, int start, int end)
     : QObject(links), m_view(view), m_text(text), m_start(start), m_end(end) {}

@@ -1,6 +1,5 @@
 #include "platform/qt/QtEdit.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -11,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/IDialogHost.h"
+#include "platform/qt/AnnounceFocus.h"
 #include "platform/qt/Cp1252.h"
 #include "platform/qt/WidgetPlacement.h"
 
@@ -47,11 +47,8 @@ KeyDown KeyDownOf(const QKeyEvent& event) {
 }
 
 // Tells screen readers again which widget has the focus.
-void AnnounceFocus() {
-    QWidget* focused = QApplication::focusWidget();
-    if (!focused) return;
-    QAccessibleEvent event(focused, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
+void AnnounceFocusedWidget() {
+    if (QWidget* focused = QApplication::focusWidget()) AnnounceFocus(focused);
 }
 
 // The text before its first line break, CR or LF.
@@ -135,7 +132,7 @@ void QtEdit::keyPressEvent(QKeyEvent* event) {
 void QtEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     m_notify(EN_SETFOCUS);
-    if (!hasFocus()) QMetaObject::invokeMethod(qApp, AnnounceFocus, Qt::QueuedConnection);
+    if (!hasFocus()) QMetaObject::invokeMethod(qApp, AnnounceFocusedWidget, Qt::QueuedConnection);
 }
 
 void QtEdit::focusOutEvent(QFocusEvent* event) {

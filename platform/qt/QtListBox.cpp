@@ -1,8 +1,8 @@
 #include "platform/qt/QtListBox.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 
+#include "platform/qt/AnnounceFocus.h"
 #include "platform/qt/Cp1252.h"
 #include "platform/qt/WidgetPlacement.h"
 
@@ -59,9 +59,7 @@ void QtListBox::keyPressEvent(QKeyEvent* event) {
     const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
     if (arrow && GetCurSel() < 0 && currentItem()) {
         currentItem()->setSelected(true);
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        focus.setChild(currentRow());
-        QAccessible::updateAccessibility(&focus);
+        AnnounceFocus(this, currentRow());
         event->accept();
         return;
     }

@@ -11,8 +11,8 @@ add_library(numivox_qt STATIC
   ${CMAKE_CURRENT_LIST_DIR}/AccessibleText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ButtonPainter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cp1252.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PageLinks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DialogUnits.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PageLinks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtCheckBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtComboBox.cpp
@@ -24,9 +24,9 @@ add_library(numivox_qt STATIC
   ${CMAKE_CURRENT_LIST_DIR}/QtHtmlView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtListBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtMessageBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QtScreenDpi.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtShell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtStatic.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/QtScreenDpi.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtTrayIcon.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScaleSettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TemplateFont.cpp

@@ -1,28 +1,17 @@
 #pragma once
 
-#include <netinet/in.h>
 #include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
-#include <stdexcept>
 #include <string>
+
+#include "tests/program/LoopbackSockets.h"
 
 // A server on the loopback interface that never answers: the system completes each connection, and nobody
 // ever reads from it or writes to it. A program pointed at it waits until it gives up by itself.
 class SilentServer {
 public:
-    SilentServer() : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (m_socket < 0 || bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-            listen(m_socket, 8) != 0 ||
-            getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            throw std::runtime_error("cannot listen on the loopback interface");
-        m_port = ntohs(address.sin_port);
-    }
+    SilentServer() : m_socket(loopback::Listen(m_port)) {}
     ~SilentServer() { close(m_socket); }
     SilentServer(const SilentServer&) = delete;
     SilentServer& operator=(const SilentServer&) = delete;
@@ -36,6 +25,6 @@ public:
     }
 
 private:
+    int m_port = 0;
     int m_socket;
-    unsigned short m_port = 0;
 };

@@ -18,6 +18,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/program/LoopbackSockets.h"
 #include "tests/program/X11Harness.h"
 
 namespace x11harness {
@@ -43,7 +44,7 @@ public:
             m_folder.string(), std::to_string(serverPort)});
         if (!WaitUntil([&] { return Accepts(serverPort); }, std::chrono::seconds(30)))
             throw std::runtime_error("openssl s_server does not answer");
-        m_listener = Listen(m_proxyPort);
+        m_listener = loopback::Listen(m_proxyPort);
         m_proxy = std::thread([this, serverPort] { TunnelUntilStopped(serverPort); });
     }
     ~UpdateServerStandIn() {
@@ -80,40 +81,13 @@ private:
             throw std::runtime_error("openssl could not make the certificates");
     }
 
-    static sockaddr_in Loopback(int port) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        return address;
-    }
-    // A listening socket on a port of the system's choosing.
-    static int Listen(int& port) {
-        const int listener = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address = Loopback(0);
-        socklen_t length = sizeof address;
-        if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            listen(listener, 4) != 0 ||
-            getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            throw std::runtime_error("cannot listen on the loopback");
-        port = ntohs(address.sin_port);
-        return listener;
-    }
     static int FreePort() {
         int port = 0;
-        close(Listen(port));
+        close(loopback::Listen(port));
         return port;
     }
-    static int Connect(int port) {
-        const int connection = socket(AF_INET, SOCK_STREAM, 0);
-        const sockaddr_in address = Loopback(port);
-        if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-            return connection;
-        close(connection);
-        return -1;
-    }
     static bool Accepts(int port) {
-        const int connection = Connect(port);
+        const int connection = loopback::Connect(port);
         if (connection >= 0) close(connection);
         return connection >= 0;
     }
@@ -135,7 +109,7 @@ private:
             if (got <= 0) return (void)close(client);
             request.append(buffer, static_cast<std::size_t>(got));
         }
-        const int server = Connect(serverPort);
+        const int server = loopback::Connect(serverPort);
         const std::string established = "HTTP/1.1 200 Connection established\r\n\r\n";
         if (server < 0 || write(client, established.data(), established.size()) < 0) {
             close(client);
