@@ -41,7 +41,8 @@ public:
 };
 
 // A push button of a dialog. Clicks reach the dialog as BN_CLICKED. An owner-drawn button reports the second
-// press of a double click as BN_DOUBLECLICKED only (no second BN_CLICKED), and ignores the right button.
+// press of a double click as BN_DOUBLECLICKED only (no second BN_CLICKED, and no focus taken again), and
+// ignores the right button.
 class IButton : public IControl {
 public:
     virtual void SetOwnerDraw(IButtonOwnerDraw* owner) = 0;

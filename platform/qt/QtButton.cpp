@@ -26,6 +26,7 @@ void QtButton::SetOwnerDraw(IButtonOwnerDraw* owner) {
     setMouseTracking(owner != nullptr);
     // The owner paints every pixel.
     setAttribute(Qt::WA_OpaquePaintEvent, owner != nullptr);
+    if (owner) TakeClickFocusItself();
     update();
 }
 
@@ -70,6 +71,7 @@ void QtButton::mousePressEvent(QMouseEvent* event) {
         event->accept();  // a right click does nothing at all
         return;
     }
+    if (m_takesClickFocus && event->button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
     QPushButton::mousePressEvent(event);
 }
 
@@ -94,6 +96,16 @@ void QtButton::leaveEvent(QEvent* event) {
     m_trackingLeave = false;
     m_trackingHover = false;
     m_owner->OnMouseLeave();
+}
+
+// Qt gives the focus on every press, the second of a double click included, before the button hears of it.
+// An owner-drawn button takes the focus on its first press only, so that a double click leaves the focus
+// where the first click's handler put it.
+void QtButton::TakeClickFocusItself() {
+    const Qt::FocusPolicy policy = focusPolicy();
+    if (!(policy & Qt::ClickFocus)) return;
+    m_takesClickFocus = true;
+    setFocusPolicy((policy & Qt::TabFocus) ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void QtButton::DeliverHover() {

@@ -32,6 +32,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    void TakeClickFocusItself();
     void DeliverHover();
 
     std::function<void(unsigned)> m_notify;
@@ -40,4 +41,5 @@ private:
     std::vector<QPixmap> m_frames;
     bool m_trackingLeave = false;
     bool m_trackingHover = false;
+    bool m_takesClickFocus = false;  // on a left press, not through Qt
 };

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRawFont>
 #include <QScreen>
@@ -218,6 +219,8 @@ void QtDialogHost::OnFirstIdle(bool focusFirstTabStop) {
     if (!focusFirstTabStop) return;
     for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain())
         if (next->focusPolicy() & Qt::TabFocus) {
+            // Like every focus move of the dialog's own, the first selects an edit's whole text.
+            if (auto* edit = qobject_cast<QLineEdit*>(next)) edit->selectAll();
             next->setFocus(Qt::OtherFocusReason);
             return;
         }

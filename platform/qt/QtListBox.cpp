@@ -42,13 +42,14 @@ void QtListBox::SetHorizontalExtent(int pixels) {
     for (int row = 0; row < count(); ++row) GiveExtent(*item(row));
 }
 
-// A Windows single-selection list cannot be emptied by the user: where Qt would deselect or toggle an item
-// (Ctrl with a click or Space), the item is selected as a plain click would select it.
+// A Windows single-selection list cannot be emptied by the user: a click in the empty part below the entries
+// changes nothing, and where Qt would deselect or toggle an item (Ctrl with a click or Space), the item is
+// selected as a plain click would select it.
 QItemSelectionModel::SelectionFlags QtListBox::selectionCommand(const QModelIndex& index,
                                                                 const QEvent* event) const {
+    if (!index.isValid()) return QItemSelectionModel::NoUpdate;
     const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
-    if (!index.isValid() || !(command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
-        return command;
+    if (!(command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))) return command;
     return QItemSelectionModel::ClearAndSelect;
 }
 

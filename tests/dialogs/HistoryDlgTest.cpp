@@ -17,8 +17,19 @@ namespace {
 
 // One thing the user does in the history dialog.
 struct Step {
-    enum Kind { Click, CtrlClick, DoubleClick, Key, CtrlKey, ClearSelection, CloseBox } kind;
-    int value = 0;  // the row, or the key
+    enum Kind {
+        Click,
+        CtrlClick,
+        DoubleClick,
+        ClickBelow,  // in the list's empty part, below the entries, with the button in value
+        CtrlClickBelow,
+        DragBelow,  // from the row into the empty part
+        Key,
+        CtrlKey,
+        ClearSelection,
+        CloseBox
+    } kind;
+    int value = 0;  // the row, the key or the mouse button
 };
 
 // The history in the profile, what the user does, what the list showed, and what the dialog hands back.
@@ -36,6 +47,11 @@ void PrintTo(const HistoryCase& row, std::ostream* out) { *out << row.name; }
 
 QPoint RowCentre(QtListBox& list, int row) { return list.visualItemRect(list.item(row)).center(); }
 
+// A point of the list's empty part, below its last entry.
+QPoint BelowTheEntries(QtListBox& list) {
+    return {list.viewport()->width() / 2, list.viewport()->height() - 4};
+}
+
 void Perform(const Step& step, QtListBox& list, QtDialogHost& host) {
     switch (step.kind) {
         case Step::Click:
@@ -48,6 +64,18 @@ void Perform(const Step& step, QtListBox& list, QtDialogHost& host) {
         case Step::DoubleClick:
             QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, RowCentre(list, step.value));
             QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, RowCentre(list, step.value));
+            break;
+        case Step::ClickBelow:
+            QTest::mouseClick(list.viewport(), static_cast<Qt::MouseButton>(step.value), {},
+                              BelowTheEntries(list));
+            break;
+        case Step::CtrlClickBelow:
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, BelowTheEntries(list));
+            break;
+        case Step::DragBelow:
+            QTest::mousePress(list.viewport(), Qt::LeftButton, {}, RowCentre(list, step.value));
+            QTest::mouseMove(list.viewport(), BelowTheEntries(list));
+            QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, BelowTheEntries(list));
             break;
         case Step::Key:
             QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(step.value));
@@ -149,6 +177,58 @@ INSTANTIATE_TEST_SUITE_P(
                     {{Step::Click, 1}, {Step::CtrlClick, 2}, {Step::Key, Qt::Key_Return}},
                     kThreeListed,
                     IDOK,
+                    "1+1",
+                    2},
+        HistoryCase{"ClickBelowTheEntriesKeepsTheSelection",
+                    kThree,
+                    {{Step::Click, 1}, {Step::ClickBelow, Qt::LeftButton}, {Step::Key, Qt::Key_Escape}},
+                    kThreeListed,
+                    IDCANCEL,
+                    "2+2",
+                    1},
+        HistoryCase{"RightClickBelowTheEntriesKeepsTheSelection",
+                    kThree,
+                    {{Step::Click, 1}, {Step::ClickBelow, Qt::RightButton}, {Step::Key, Qt::Key_Escape}},
+                    kThreeListed,
+                    IDCANCEL,
+                    "2+2",
+                    1},
+        HistoryCase{"MiddleClickBelowTheEntriesKeepsTheSelection",
+                    kThree,
+                    {{Step::Click, 1}, {Step::ClickBelow, Qt::MiddleButton}, {Step::Key, Qt::Key_Escape}},
+                    kThreeListed,
+                    IDCANCEL,
+                    "2+2",
+                    1},
+        HistoryCase{"CtrlClickBelowTheEntriesKeepsTheSelection",
+                    kThree,
+                    {{Step::Click, 1}, {Step::CtrlClickBelow}, {Step::Key, Qt::Key_Escape}},
+                    kThreeListed,
+                    IDCANCEL,
+                    "2+2",
+                    1},
+        HistoryCase{"DragBelowTheEntriesKeepsTheEntry",
+                    kThree,
+                    {{Step::DragBelow, 1}, {Step::Key, Qt::Key_Escape}},
+                    kThreeListed,
+                    IDCANCEL,
+                    "2+2",
+                    1},
+        HistoryCase{"CtrlAKeepsTheSelection",
+                    kThree,
+                    {{Step::Click, 1}, {Step::CtrlKey, Qt::Key_A}, {Step::Key, Qt::Key_Escape}},
+                    kThreeListed,
+                    IDCANCEL,
+                    "2+2",
+                    1},
+        HistoryCase{"CtrlArrowThenCtrlSpacePicksTheNewEntry",
+                    kThree,
+                    {{Step::Click, 1},
+                     {Step::CtrlKey, Qt::Key_Down},
+                     {Step::CtrlKey, Qt::Key_Space},
+                     {Step::Key, Qt::Key_Escape}},
+                    kThreeListed,
+                    IDCANCEL,
                     "1+1",
                     2},
         HistoryCase{"NoSelectionShownHandsBackNothing",

@@ -252,6 +252,65 @@ INSTANTIATE_TEST_SUITE_P(
                     DoubleClickCase{IDC_PLUS, "+", {SOUND_PLUS}},
                     DoubleClickCase{IDC_POINT, ".", {SOUND_POINT}}));
 
+// A key double-clicked with the question 6 on screen and 7 on the clipboard; then 3 and e (copy the answer)
+// are typed. The second click of a double click never takes the focus, so both keys reach the question.
+struct DoubleClickThenTypeCase {
+    int control;
+    const char* name;
+    std::string question;
+    std::string clipboard;  // the answer to the question, copied by e
+};
+
+void PrintTo(const DoubleClickThenTypeCase& row, std::ostream* out) { *out << row.name; }
+
+class DoubleClickThenType : public KeypadTest, public testing::WithParamInterface<DoubleClickThenTypeCase> {};
+
+TEST_P(DoubleClickThenType, TheTypedKeysReachTheQuestion) {
+    const DoubleClickThenTypeCase& row = GetParam();
+    Run([&](CNumivoxDlg&, QtDialogHost& host) {
+        QuestionDriver(host).Type("6");
+        QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+        CloseDialogsThatOpen(host);
+        DoubleClick(host, row.control);
+        EXPECT_EQ(host.focusWidget(), &Field(host, IDC_QUESTION));
+        QTest::keyClick(host.windowHandle(), '3');
+        QTest::keyClick(host.windowHandle(), 'e');
+        EXPECT_EQ(Field(host, IDC_QUESTION).GetWindowText(), row.question);
+        EXPECT_EQ(Clipboard(), row.clipboard);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllKeys, DoubleClickThenType,
+    testing::Values(DoubleClickThenTypeCase{IDC_DIGIT0, "Zero", "6003", "6003"},
+                    DoubleClickThenTypeCase{IDC_DIGIT1, "One", "6113", "6113"},
+                    DoubleClickThenTypeCase{IDC_DIGIT1 + 1, "Two", "6223", "6223"},
+                    DoubleClickThenTypeCase{IDC_DIGIT1 + 2, "Three", "6333", "6333"},
+                    DoubleClickThenTypeCase{IDC_DIGIT1 + 3, "Four", "6443", "6443"},
+                    DoubleClickThenTypeCase{IDC_DIGIT1 + 4, "Five", "6553", "6553"},
+                    DoubleClickThenTypeCase{IDC_DIGIT1 + 5, "Six", "6663", "6663"},
+                    DoubleClickThenTypeCase{IDC_DIGIT1 + 6, "Seven", "6773", "6773"},
+                    DoubleClickThenTypeCase{IDC_DIGIT1 + 7, "Eight", "6883", "6883"},
+                    DoubleClickThenTypeCase{IDC_DIGIT9, "Nine", "6993", "6993"},
+                    DoubleClickThenTypeCase{IDC_POINT, "Point", "6.3", "6.3"},
+                    DoubleClickThenTypeCase{IDC_OPEN_BRACKET, "OpenBracket", "6((3", "0"},
+                    DoubleClickThenTypeCase{IDC_CLOSE_BRACKET, "CloseBracket", "6))3", "0"},
+                    DoubleClickThenTypeCase{IDC_PLUS, "Plus", "6+3", "9"},
+                    DoubleClickThenTypeCase{IDC_MINUS, "Minus", "6-3", "3"},
+                    DoubleClickThenTypeCase{IDC_MULTIPLY, "Multiply", "6x3", "18"},
+                    DoubleClickThenTypeCase{IDC_DIVIDE, "Divide", "6/3", "2"},
+                    DoubleClickThenTypeCase{IDC_CLEAR, "Clear", "3", "3"},
+                    DoubleClickThenTypeCase{IDC_COPY_QUESTION, "CopyQuestion", "63", "63"},
+                    DoubleClickThenTypeCase{IDC_COPY_ANSWER, "CopyAnswer", "63", "63"},
+                    DoubleClickThenTypeCase{IDC_PASTE_QUESTION, "PasteIntoQuestion", "673", "673"},
+                    DoubleClickThenTypeCase{IDC_PASTE_ANSWER, "PasteAnswer", "63", "63"},
+                    DoubleClickThenTypeCase{IDC_SPEAK_QUESTION, "SpeakQuestion", "63", "63"},
+                    DoubleClickThenTypeCase{IDOK, "Equals", "3", "3"},
+                    DoubleClickThenTypeCase{IDC_HISTORY, "History", "63", "63"},
+                    DoubleClickThenTypeCase{IDC_PREFERENCES, "Preferences", "63", "63"},
+                    DoubleClickThenTypeCase{IDC_HELP, "Help", "63", "63"}),
+    [](const testing::TestParamInfo<DoubleClickThenTypeCase>& info) { return info.param.name; });
+
 TEST_F(KeypadTest, AfterTheEqualsKeyTheNextKeyStartsANewQuestion) {
     Run([&](CNumivoxDlg&, QtDialogHost& host) {
         for (int key : {IDC_DIGIT1 + 1, int{IDC_MULTIPLY}, IDC_DIGIT1 + 2}) Click(host, key);

@@ -106,6 +106,17 @@ TEST_F(PreferencesDialogTest, AnEmptyProfileOpensWithTheDefaultsAndTheFirstConve
     });
 }
 
+// The dialog's first focus selects the whole input, as Tab does, so the first key typed replaces it.
+TEST_F(PreferencesDialogTest, TheFirstKeyTypedReplacesTheInput) {
+    WithPreferences([&](QtDialogHost& dialog) {
+        EXPECT_EQ(Input(dialog).GetSel(), (IEdit::Selection{0, 1}));
+        QTest::keyClick(dialog.windowHandle(), '5');
+        EXPECT_EQ(Input(dialog).GetWindowText(), "5");
+        EXPECT_EQ(Result(dialog).GetWindowText(), "16.404199");
+        dialog.close();
+    });
+}
+
 TEST_F(PreferencesDialogTest, TheListHoldsTheConversionNamesAsTheUserReadsThem) {
     WithPreferences([&](QtDialogHost& dialog) {
         QtComboBox& list = List(dialog);
