@@ -15,6 +15,7 @@
 #include "platform/linux/ProfileLocation.h"
 #include "platform/linux/SoundModule.h"
 #include "platform/linux/StartupChecks.h"
+#include "platform/linux/TerminationSignals.h"
 #include "platform/linux/X11WindowFinder.h"
 #include "platform/linux/XDisplayCheck.h"
 #include "platform/qt/FirstWindowShown.h"
@@ -23,6 +24,7 @@
 #include "platform/qt/QtInternet.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtScreenDpi.h"
+#include "platform/qt/QtSessionEnd.h"
 #include "platform/qt/QtShell.h"
 #include "platform/qt/QtTrayIcon.h"
 #include "platform/qt/QtX11Connection.h"
@@ -56,6 +58,8 @@ std::optional<XDisplayCheck> CheckDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // From the start: a request to end that comes before the first window waits for the first event loop.
+    TerminationSignals endRequests;
     EnvironmentChanges environment;
     const ScaleSettings scaleSettings = PrepareQt(environment);
     std::optional<XDisplayCheck> displayCheck = CheckDisplay();
@@ -83,6 +87,7 @@ int main(int argc, char** argv) {
     QtMessageBox messageBox(dialogs, IDI_MAIN);
     QtTrayIcon tray;
     QtShell shell;
+    QtSessionEnd sessionEnd(endRequests);
     X11WindowFinder windows(QtX11Connection());
     MonotonicClock clock;
     QtInternet internet;
@@ -90,7 +95,7 @@ int main(int argc, char** argv) {
     UpdateServices updateServices{profile, internet, {dialogs, messageBox, executable.filename().string()}};
 
     CNumivoxApp app({profile, keyStore, process, instanceLock, messageBox, dialogs, display, tray, shell,
-                     windows, clock, players,
+                     windows, clock, players, sessionEnd,
                      [&updateServices] { return CheckForNewVersion(updateServices); }});
     app.InitInstance();
     return 0;

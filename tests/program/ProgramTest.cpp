@@ -835,6 +835,42 @@ TEST_F(ProgramTest, TrayMenuOpensTheWindowAndShutsTheProgramDown) {
     EXPECT_FALSE(TrayIcon());
 }
 
+// A request from outside to end (the session's end, kill, Ctrl+C, a closed terminal) ends the program as the
+// session's end does, whatever dialog is open: the position the user moved the window to is stored, no
+// version check runs (closing without a tray would run one), and the program ends well.
+class EndSignal : public ProgramTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EndSignal, StoresTheMovedPositionAndEndsWellWithoutACheck) {
+    const SilentServer proxy;
+    CheckThrough(proxy);
+    StorePreference("Close To Tray Icon", 0);
+    Profile().WriteProfileStrings({{"Window Position", "X", "500"}, {"Window Position", "Y", "500"}});
+    auto program = Start();
+    const auto window = WaitForWindow("Numivox");
+    ASSERT_TRUE(window);
+
+    Xdotool({"windowmove", std::to_string(window->id), "100", "150"});
+    std::optional<Window> moved;
+    ASSERT_TRUE(WaitUntil(
+        [&] { return (moved = X().MappedWindowNamed("Numivox")) && moved->x == 100 && moved->y == 150; },
+        kPatience));
+    // The program takes its events in order: once the key after the move has opened the help, it has seen
+    // the move.
+    PressKey(*window, "r");
+    ASSERT_TRUE(WaitForWindow("Numivox Help"));
+
+    program->Signal(GetParam());
+    EXPECT_TRUE(EndsWithExitCodeZero(*program));
+    EXPECT_EQ(Stored("Window Position", "X"), "100");
+    EXPECT_EQ(Stored("Window Position", "Y"), "150");
+    EXPECT_FALSE(proxy.Connected());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndSignal, testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(sigabbrev_np(info.param));
+                         });
+
 TEST_F(ProgramTest, RestartedTrayGetsTheIconBack) {
     TrayRun run = StartInTheTray();
     ASSERT_TRUE(run.icon);
