@@ -2,8 +2,10 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "app/NumivoxApp.h"
+#include "platform/linux/EnvironmentChanges.h"
 #include "platform/linux/FileKeyStore.h"
 #include "platform/linux/FlockInstanceLock.h"
 #include "platform/linux/IniProfile.h"
@@ -13,13 +15,16 @@
 #include "platform/linux/ProfileLocation.h"
 #include "platform/linux/SoundModule.h"
 #include "platform/linux/StartupChecks.h"
+#include "platform/linux/TerminationSignals.h"
 #include "platform/linux/X11WindowFinder.h"
+#include "platform/linux/XDisplayCheck.h"
 #include "platform/qt/FirstWindowShown.h"
 #include "platform/qt/QtDialogFactory.h"
 #include "platform/qt/QtDisplay.h"
 #include "platform/qt/QtInternet.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtScreenDpi.h"
+#include "platform/qt/QtSessionEnd.h"
 #include "platform/qt/QtShell.h"
 #include "platform/qt/QtTrayIcon.h"
 #include "platform/qt/QtX11Connection.h"
@@ -30,11 +35,11 @@ namespace {
 
 // Before QApplication exists: the window sizes are device pixels, so Qt scales nothing (the user's scale
 // settings come back as the screens' dpi), and window positions, layers and the tray need X11 (under
-// Wayland too, through XWayland).
-ScaleSettings PrepareQt() {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
-    return TakeScaleSettings();
+// Wayland too, through XWayland). Every change is for this program alone.
+ScaleSettings PrepareQt(EnvironmentChanges& environment) {
+    environment.Set("QT_ENABLE_HIGHDPI_SCALING", "0");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) environment.Set("QT_QPA_PLATFORM", "xcb");
+    return TakeScaleSettings(environment);
 }
 
 // Prints a start-up problem as one line on stderr; true when there is one.
@@ -43,19 +48,26 @@ bool Report(const std::string& problem) {
     return !problem.empty();
 }
 
-// Without it Qt aborts with a list of its platform plugins.
-bool DisplayMissing() {
-    return qgetenv("QT_QPA_PLATFORM").startsWith("xcb") && Report(XDisplayProblem(std::getenv("DISPLAY")));
+// The check that Qt's display can be reached, for Qt's xcb platform; its connection must outlive
+// QApplication's start.
+std::optional<XDisplayCheck> CheckDisplay() {
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("xcb")) return std::nullopt;
+    return std::make_optional<XDisplayCheck>(std::getenv("DISPLAY"));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const ScaleSettings scaleSettings = PrepareQt();
-    if (DisplayMissing()) return 1;
+    // From the start: a request to end that comes before the first window waits for the first event loop.
+    TerminationSignals endRequests;
+    EnvironmentChanges environment;
+    const ScaleSettings scaleSettings = PrepareQt(environment);
+    std::optional<XDisplayCheck> displayCheck = CheckDisplay();
+    if (displayCheck && Report(displayCheck->Problem())) return 1;
     QApplication application(argc, argv);
+    displayCheck.reset();
     ApplyScaleSettings(scaleSettings);
-    RestoreScaleSettings(scaleSettings);
+    environment.Restore();
     // QApplication took the user's locale; numbers are read and written the same way everywhere.
     std::setlocale(LC_NUMERIC, "C");
     // The main window may hide in the tray; the program ends when the main dialog ends.
@@ -75,6 +87,7 @@ int main(int argc, char** argv) {
     QtMessageBox messageBox(dialogs, IDI_MAIN);
     QtTrayIcon tray;
     QtShell shell;
+    QtSessionEnd sessionEnd(endRequests);
     X11WindowFinder windows(QtX11Connection());
     MonotonicClock clock;
     QtInternet internet;
@@ -82,7 +95,7 @@ int main(int argc, char** argv) {
     UpdateServices updateServices{profile, internet, {dialogs, messageBox, executable.filename().string()}};
 
     CNumivoxApp app({profile, keyStore, process, instanceLock, messageBox, dialogs, display, tray, shell,
-                     windows, clock, players,
+                     windows, clock, players, sessionEnd,
                      [&updateServices] { return CheckForNewVersion(updateServices); }});
     app.InitInstance();
     return 0;

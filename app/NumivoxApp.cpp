@@ -60,5 +60,7 @@ void CNumivoxApp::RunMainDialog() {
     CNumivoxDlg dialog(context, {m_services.profile, m_services.display, m_services.tray, m_services.shell,
                                  m_services.windows, m_services.clock, m_services.players, Evaluate,
                                  m_services.checkForNewVersion, [&context] { ShowTrayNote(context); }});
+    m_services.sessionEnd.SetEvents(&dialog);
     dialog.DoModal();
+    m_services.sessionEnd.SetEvents(nullptr);
 }

@@ -11,6 +11,7 @@
 #include "platform/IMessageBox.h"
 #include "platform/IProcess.h"
 #include "platform/IProfile.h"
+#include "platform/ISessionEnd.h"
 #include "platform/IShell.h"
 #include "platform/ISoundPlayer.h"
 #include "platform/ITrayIcon.h"
@@ -33,6 +34,7 @@ struct AppServices {
     IWindowFinder& windows;
     IClock& clock;
     ISoundPlayerFactory& players;
+    ISessionEnd& sessionEnd;
     // The online version check.
     std::function<VersionCheck()> checkForNewVersion = [] { return VersionCheck::NoDownload; };
 };

@@ -146,13 +146,23 @@ void CNumivoxDlg::OnClose() {
     }
     if (!g_bInstallRun && !m_bVersionChecked && !LivesInTray() && RunVersionCheck() == VersionCheck::Download)
         OpenInShell(m_services.shell, DownloadPageUrl());
-    // Both coordinates in one durable replacement of the profile, not one each: every close writes them.
-    m_services.profile.WriteProfileStrings({{"Window Position", "X", std::to_string(m_nWindowX)},
-                                            {"Window Position", "Y", std::to_string(m_nWindowY)}});
+    SaveWindowPosition();
     if (LivesInTray()) {
         Host().ShowWindow(SW_HIDE);
         return;
     }
+    RemoveTrayIcon();
+    EndDialog(IDCANCEL);
+}
+
+// Every close writes both coordinates, so not one replacement of the profile each.
+void CNumivoxDlg::SaveWindowPosition() {
+    m_services.profile.WriteProfileStrings({{"Window Position", "X", std::to_string(m_nWindowX)},
+                                            {"Window Position", "Y", std::to_string(m_nWindowY)}});
+}
+
+void CNumivoxDlg::OnEndSession() {
+    SaveWindowPosition();
     RemoveTrayIcon();
     EndDialog(IDCANCEL);
 }

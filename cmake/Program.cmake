@@ -2,7 +2,7 @@
 add_executable(numivox ${CMAKE_SOURCE_DIR}/main.cpp)
 target_link_libraries(numivox PRIVATE numivox_dialog numivox_qt numivox_qt_network numivox_qt_startup
                                       numivox_linux_process numivox_profile numivox_clock numivox_sound_loader
-                                      numivox_startup_checks numivox_update numivox_x11)
+                                      numivox_startup_checks numivox_environment numivox_termination_signals numivox_update numivox_x11)
 if(TARGET numivox_images)
   target_link_libraries(numivox PRIVATE numivox_images)
 endif()

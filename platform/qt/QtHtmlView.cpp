@@ -8,6 +8,22 @@
 #include "platform/qt/QtShell.h"
 #include "platform/qt/WidgetPlacement.h"
 
+namespace {
+
+// A file's address from its path as the file system names it: the bytes are percent-encoded, so that a name
+// that is not UTF-8 stays the same name in this address and in every address resolved against it.
+QUrl FileUrl(const std::string& path) {
+    return QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/"));
+}
+
+// The path of a file address as the file system names it; QUrl::toLocalFile would replace every byte that is
+// not UTF-8.
+std::string LocalPath(const QUrl& file) {
+    return QByteArray::fromPercentEncoding(file.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+}
+
+}  // namespace
+
 QtHtmlView::QtHtmlView(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(false);
     setOpenExternalLinks(false);
@@ -25,7 +41,7 @@ void QtHtmlView::SetPlacement(const Rect& rect) { Place(*this, rect); }
 void QtHtmlView::SetEvents(IHtmlViewEvents* events) { m_events = events; }
 
 void QtHtmlView::ShowPage(const std::string& path, const std::string& fragment) {
-    QUrl page = QUrl::fromLocalFile(QString::fromStdString(path));
+    QUrl page = FileUrl(path);
     if (!fragment.empty()) page.setFragment(QString::fromStdString(fragment));
     setSource(page, QTextDocument::HtmlResource);
 }
@@ -44,7 +60,7 @@ void QtHtmlView::OnAnchorClicked(const QUrl& link) {
     HtmlLink clicked;
     clicked.url = resolved.toString(QUrl::FullyEncoded).toStdString();
     clicked.scheme = resolved.scheme().toLower().toStdString();
-    if (resolved.isLocalFile()) clicked.localPath = resolved.toLocalFile().toStdString();
+    if (resolved.isLocalFile()) clicked.localPath = LocalPath(resolved);
     clicked.fragment = resolved.fragment(QUrl::FullyDecoded).toStdString();
     m_events->OnLinkClicked(clicked);
 }
@@ -54,8 +70,7 @@ void QtHtmlView::OnAnchorClicked(const QUrl& link) {
 QVariant QtHtmlView::loadResource(int type, const QUrl& name) {
     const QUrl resolved = source().resolved(name);
     std::optional<std::string> bytes;
-    if (m_events && resolved.isLocalFile())
-        bytes = m_events->OnLoadFile(resolved.toLocalFile().toStdString());
+    if (m_events && resolved.isLocalFile()) bytes = m_events->OnLoadFile(LocalPath(resolved));
     const QByteArray data = bytes ? QByteArray::fromStdString(*bytes) : QByteArray();
     if (type != QTextDocument::ImageResource) return data;
     const QImage picture = QImage::fromData(data);

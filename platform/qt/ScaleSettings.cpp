@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string_view>
+
+#include "platform/linux/EnvironmentChanges.h"
 
 namespace {
 
@@ -14,18 +15,6 @@ constexpr const char* kScreenScaleFactorsVariable = "QT_SCREEN_SCALE_FACTORS";
 constexpr double kBaseDpi = 96;
 // Far beyond any display; keeps an absurd factor from overflowing the window arithmetic.
 constexpr double kLargestDpi = kBaseDpi * 64;
-
-std::optional<std::string> Take(const char* variable) {
-    const char* value = std::getenv(variable);
-    if (!value) return std::nullopt;
-    std::string text(value);
-    unsetenv(variable);
-    return text;
-}
-
-void Restore(const char* variable, const std::optional<std::string>& value) {
-    if (value) setenv(variable, value->c_str(), 1);
-}
 
 std::string_view Trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
@@ -64,11 +53,8 @@ std::optional<double> ScreenFactor(std::string_view list, const std::string& nam
 
 }  // namespace
 
-ScaleSettings TakeScaleSettings() { return {Take(kScaleFactorVariable), Take(kScreenScaleFactorsVariable)}; }
-
-void RestoreScaleSettings(const ScaleSettings& settings) {
-    Restore(kScaleFactorVariable, settings.scaleFactor);
-    Restore(kScreenScaleFactorsVariable, settings.screenScaleFactors);
+ScaleSettings TakeScaleSettings(EnvironmentChanges& environment) {
+    return {environment.Take(kScaleFactorVariable), environment.Take(kScreenScaleFactorsVariable)};
 }
 
 int DrawingDpi(int logicalDpi, const ScaleSettings& settings, const std::string& screenName,

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+class EnvironmentChanges;
+
 // The user's scale settings for Qt programs, QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS, as their texts.
 // This program lays itself out in device pixels, so Qt must not scale it: the settings are taken out of the
 // environment before QApplication reads them, and the program applies them to the dpi instead.
@@ -11,10 +13,9 @@ struct ScaleSettings {
     std::optional<std::string> screenScaleFactors;
 };
 
-// Reads the settings and removes them from the environment.
-ScaleSettings TakeScaleSettings();
-// Puts them back, for the programs this one starts.
-void RestoreScaleSettings(const ScaleSettings& settings);
+// Reads the settings and removes them from the environment, through environment, which puts them back for
+// the programs this one starts.
+ScaleSettings TakeScaleSettings(EnvironmentChanges& environment);
 
 // The dpi that Qt draws at on a screen (its name and place in Qt's list of screens) whose logical dpi, read
 // with Qt's scaling off, is logicalDpi: the screen's own factor over 96 dpi where the settings give it one

@@ -25,6 +25,7 @@ add_library(numivox_qt STATIC
   ${CMAKE_CURRENT_LIST_DIR}/QtListBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtMessageBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtScreenDpi.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QtSessionEnd.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtShell.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtStatic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtTrayIcon.cpp
@@ -32,4 +33,4 @@ add_library(numivox_qt STATIC
   ${CMAKE_CURRENT_LIST_DIR}/TemplateFont.cpp
   ${CMAKE_CURRENT_LIST_DIR}/X11TrayHostWatcher.cpp
 )
-target_link_libraries(numivox_qt PUBLIC numivox_platform numivox_resources Qt6::Widgets PRIVATE Qt6::GuiPrivate numivox_x11)
+target_link_libraries(numivox_qt PUBLIC numivox_platform numivox_resources Qt6::Widgets PRIVATE Qt6::GuiPrivate numivox_x11 numivox_environment numivox_termination_signals)

@@ -30,8 +30,8 @@ protected:
     }
 
     bool Start(IKeyStore& store) {
-        CNumivoxApp app(
-            {profile, store, process, lock, box, dialogs, display, tray, shell, windows, clock, players});
+        CNumivoxApp app({profile, store, process, lock, box, dialogs, display, tray, shell, windows, clock,
+                         players, sessionEnd});
         return app.InitInstance();
     }
     bool Start() { return Start(keyStore); }
@@ -44,6 +44,7 @@ protected:
     FakeProcess process;
     FakeInstanceLock lock;
     FakeDialogFactory dialogs;
+    FakeSessionEnd sessionEnd;
 };
 
 struct StartCase {
@@ -136,9 +137,22 @@ TEST_F(NumivoxAppTest, TheMainDialogRunsAsTheProgramsLoop) {
     EXPECT_EQ(runs, 1);
 }
 
+// The session's end reaches the main window while it runs, and nothing after it.
+TEST_F(NumivoxAppTest, TheMainDialogHearsTheSessionsEnd) {
+    std::optional<bool> ended;
+    dialogs.whileRunning = [&](FakeDialogHost& host) {
+        ASSERT_NE(sessionEnd.events, nullptr);
+        sessionEnd.events->OnEndSession();
+        ended = host.ended;
+    };
+    Start();
+    EXPECT_EQ(ended, true);
+    EXPECT_EQ(sessionEnd.events, nullptr);
+}
+
 TEST_F(NumivoxAppTest, AppNameIsTheExecutablesName) {
-    CNumivoxApp app(
-        {profile, keyStore, process, lock, box, dialogs, display, tray, shell, windows, clock, players});
+    CNumivoxApp app({profile, keyStore, process, lock, box, dialogs, display, tray, shell, windows, clock,
+                     players, sessionEnd});
     EXPECT_EQ(app.AppName(), "numivox");
 }
 

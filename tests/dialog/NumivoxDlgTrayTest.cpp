@@ -130,6 +130,42 @@ INSTANTIATE_TEST_SUITE_P(
                     CloseCase{"install run in the tray", 1, true, true, 0, false, true, 1},
                     CloseCase{"install run, tray off", 0, true, true, 0, true, false, 1}));
 
+struct SessionEndCase {
+    const char* name;
+    int closeToTray;
+    bool installRun;
+};
+
+void PrintTo(const SessionEndCase& row, std::ostream* out) { *out << row.name; }
+
+class SessionEnd : public TrayTest, public testing::WithParamInterface<SessionEndCase> {};
+
+// Whatever a close would do, the session's end saves the position, removes the icon and ends the program,
+// asking nothing and checking nothing.
+TEST_P(SessionEnd, SavesThePositionRemovesTheIconAndEnds) {
+    g_bInstallRun = GetParam().installRun;
+    Store("Close To Tray Icon", GetParam().closeToTray);
+    Run([&](CNumivoxDlg& dialog, FakeDialogHost& host) {
+        dialog.OnTaskbarCreated();
+        host.SetNormalRect({100, 150, 811, 318});
+
+        dialog.OnEndSession();
+
+        EXPECT_TRUE(host.ended);
+        EXPECT_FALSE(tray.shown);
+        EXPECT_EQ(Stored("Window Position", "X"), "100");
+        EXPECT_EQ(Stored("Window Position", "Y"), "150");
+        EXPECT_EQ(versionChecks, 0);
+        EXPECT_EQ(trayNotes, 0);
+        EXPECT_TRUE(box.shown.empty());
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, SessionEnd,
+                         testing::Values(SessionEndCase{"in the tray", 1, false},
+                                         SessionEndCase{"tray off", 0, false},
+                                         SessionEndCase{"install run", 1, true}));
+
 // The question has the focus again after the note, as after every other dialog.
 TEST_F(TrayTest, InstallRunShowsTheTrayNoteAtTheFirstCloseOnly) {
     g_bInstallRun = true;

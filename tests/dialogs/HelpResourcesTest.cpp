@@ -5,9 +5,11 @@
 
 #include <QImage>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "dialogs/HelpDlg.h"
 #include "dialogs/MyHtmlView.h"
@@ -123,5 +125,57 @@ INSTANTIATE_TEST_SUITE_P(
         ResourceCase{"StartPageThatIsAPipe", "", "Help/pipe.png", false, "could not be shown"},
         ResourceCase{"StartPageTooLarge", "", "Help/large.png", false, "could not be shown"}),
     [](const testing::TestParamInfo<ResourceCase>& info) { return info.param.name; });
+
+// The help reads its files by the names the file system gives them, whatever their bytes: a program folder
+// whose name is not UTF-8, or holds marks that mean something in an address, shows its start page with its
+// picture, and a link is followed.
+struct FolderCase {
+    std::string name;
+    std::string folder;  // the program folder's name
+};
+
+void PrintTo(const FolderCase& row, std::ostream* out) { *out << row.name; }
+
+class HelpInAProgramFolder : public testing::TestWithParam<FolderCase>, protected DialogRun {
+protected:
+    HelpInAProgramFolder() {
+        const fs::path folder = temp / GetParam().folder;
+        fs::create_directories(folder / "Help" / "images");
+        QImage red(40, 40, QImage::Format_RGB32);
+        red.fill(kRed);
+        red.save(QString::fromStdString((temp / "red.png").string()));
+        fs::rename(temp / "red.png", folder / "Help/images/red.png");
+        std::ofstream(folder / "Help/Welcome.htm")
+            << "<html><head><title>Welcome page</title></head><body><img src=\"images/red.png\"><a "
+               "href=\"Keys.htm\">Keys</a></body></html>";
+        std::ofstream(folder / "Help/Keys.htm") << "<html><head><title>Keys page</title></head></html>";
+        g_strProgramFolder = folder.string() + "/";
+    }
+
+    TempFolder temp;
+};
+
+TEST_P(HelpInAProgramFolder, ShowsItsPagesAndPictures) {
+    CHelpDlg dialog(Context());
+    QImage shown;
+    std::vector<std::string> titles;
+    RunDialog(dialog, [&](QtDialogHost& host) {
+        auto& view = *host.findChild<QtHtmlView*>();
+        shown = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        titles.push_back(view.documentTitle().toStdString());
+        emit view.anchorClicked(QUrl("Keys.htm"));
+        titles.push_back(view.documentTitle().toStdString());
+        host.close();
+    });
+
+    EXPECT_TRUE(ShowsRed(shown));
+    EXPECT_EQ(titles, (std::vector<std::string>{"Welcome page", "Keys page"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Named, HelpInAProgramFolder,
+                         testing::Values(FolderCase{"Latin1Byte", "Rechner-\xDC"},
+                                         FolderCase{"Utf8Letter", "Rechner-\xC3\x9C"},
+                                         FolderCase{"AddressMarks", "50% #1 ?a=b"}),
+                         [](const testing::TestParamInfo<FolderCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/IDisplay.h"
 #include "platform/IInstanceLock.h"
 #include "platform/IProcess.h"
+#include "platform/ISessionEnd.h"
 #include "platform/IShell.h"
 #include "platform/ITrayIcon.h"
 #include "platform/IWindowFinder.h"
@@ -57,6 +58,14 @@ public:
     bool shown = false;
     unsigned icon = 0;
     std::string tip;
+};
+
+// Keeps the events that would hear of the session's end.
+class FakeSessionEnd : public ISessionEnd {
+public:
+    void SetEvents(ISessionEndEvents* listener) override { events = listener; }
+
+    ISessionEndEvents* events = nullptr;
 };
 
 class FakeShell : public IShell {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/linux/StartupChecks.h"
+#include "platform/linux/XDisplayCheck.h"
 #include "profile/TempFolder.h"
 #include "program/X11Harness.h"
 
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
 
-TEST(XDisplayProblemTest, UnsetOrUnreachableDisplayIsNamedWithTheFix) {
+TEST(XDisplayCheckTest, UnsetOrUnreachableDisplayIsNamedWithTheFix) {
     struct Case {
         const char* display;
         std::string says;
@@ -27,16 +28,16 @@ TEST(XDisplayProblemTest, UnsetOrUnreachableDisplayIsNamedWithTheFix) {
         {"no display at all", "cannot open the X display \"no display at all\""},
     };
     for (const Case& c : cases) {
-        const std::string problem = XDisplayProblem(c.display);
+        const std::string problem = XDisplayCheck(c.display).Problem();
         EXPECT_THAT(problem, HasSubstr(c.says)) << (c.display ? c.display : "(unset)");
         EXPECT_THAT(problem, HasSubstr("set DISPLAY")) << "says how to fix it";
         EXPECT_EQ(problem.find('\n'), std::string::npos) << "one line";
     }
 }
 
-TEST(XDisplayProblemTest, RunningServerIsNoProblem) {
+TEST(XDisplayCheckTest, RunningServerIsNoProblem) {
     x11harness::XServer server;
-    EXPECT_EQ(XDisplayProblem(server.Display().c_str()), "");
+    EXPECT_EQ(XDisplayCheck(server.Display().c_str()).Problem(), "");
 }
 
 TEST(MissingDataProblemTest, NamesEachMissingFolderOnOneLine) {

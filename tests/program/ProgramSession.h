@@ -2,7 +2,7 @@
 
 // Runs of a numivox executable as a user starts it: a private X server without a tray, so that the window
 // shows at once, a fresh home with its own settings, SDL's dummy sound driver, and a stand-in for the
-// desktop's xdg-open that writes down the addresses it is given.
+// desktop's xdg-open that writes down the addresses it is given and its environment.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -38,8 +38,8 @@ public:
         fs::create_directories(m_home / "runtime");
         fs::permissions(m_home / "runtime", fs::perms::owner_all);
         fs::create_directories(m_home / "bin");
-        std::ofstream(m_home / "bin" / "xdg-open")
-            << "#!/bin/sh\necho \"$1\" >> '" << BrowserLog().string() << "'\n";
+        std::ofstream(m_home / "bin" / "xdg-open") << "#!/bin/sh\nenv -0 > '" << BrowserEnvironment().string()
+                                                   << "'\necho \"$1\" >> '" << BrowserLog().string() << "'\n";
         fs::permissions(m_home / "bin" / "xdg-open", fs::perms::owner_all);
     }
 
@@ -111,6 +111,8 @@ public:
     std::filesystem::path MachineKeys() const { return m_home / "machine.ini"; }
     // Where the stand-in for xdg-open writes the addresses it is given.
     std::filesystem::path BrowserLog() const { return m_home / "browser.log"; }
+    // Where it writes its environment (env -0), before the address.
+    std::filesystem::path BrowserEnvironment() const { return m_home / "browser.env"; }
 
 private:
     TempFolder m_home;

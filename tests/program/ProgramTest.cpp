@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 
 #include "answer/History.h"
 #include "platform/IMessageBox.h"
@@ -680,6 +681,70 @@ TEST_F(ProgramTest, ROpensTheHelpAtTheWelcomePageAndItsLinksAreFollowed) {
     ASSERT_TRUE(CloseAndEndsWell(*calculator, *window));
 }
 
+// The environment written by env -0, less PWD, which each shell sets to its own working folder.
+std::map<std::string, std::string> EnvironmentIn(const std::string& envOutput) {
+    std::map<std::string, std::string> environment;
+    std::istringstream entries(envOutput);
+    for (std::string entry; std::getline(entries, entry, '\0');) {
+        const auto equals = entry.find('=');
+        environment[entry.substr(0, equals)] = equals == std::string::npos ? "" : entry.substr(equals + 1);
+    }
+    environment.erase("PWD");
+    return environment;
+}
+
+// The variables that differ between two environments, each with both values; empty when none.
+std::string Differences(const std::map<std::string, std::string>& given,
+                        const std::map<std::string, std::string>& got) {
+    std::map<std::string, std::pair<std::string, std::string>> differing;
+    const auto value = [](const auto& environment, const std::string& name) {
+        const auto found = environment.find(name);
+        return found == environment.end() ? std::string("(unset)") : '"' + found->second + '"';
+    };
+    for (const auto* environment : {&given, &got})
+        for (const auto& [name, unused] : *environment)
+            if (value(given, name) != value(got, name))
+                differing[name] = {value(given, name), value(got, name)};
+    std::string text;
+    for (const auto& [name, values] : differing)
+        text += name + ": " + values.first + " -> " + values.second + "\n";
+    return text;
+}
+
+// The program changes Qt's settings for itself alone: the browser it starts gets the environment the user
+// gave the program, with a scale setting the user made and the platform and scaling settings the user left
+// unset.
+TEST_F(ProgramTest, TheBrowserGetsTheEnvironmentTheProgramWasGiven) {
+    StorePreference("Close To Tray Icon", 0);
+    const std::string program = ProgramWithHelp({{"Welcome.htm",
+                                                  "<html><body><p style=\"font-size:48px\"><a "
+                                                  "href=\"https://example.org/numivox\">On the "
+                                                  "web</a></p></body></html>"}});
+    SetVariable("QT_SCALE_FACTOR", "1");
+    const fs::path given = Home() / "given.env";
+    auto calculator =
+        ProgramSession::Start("/usr/bin/env", {"-u", "QT_QPA_PLATFORM", "-u", "QT_ENABLE_HIGHDPI_SCALING",
+                                               "-u", "QT_SCREEN_SCALE_FACTORS", "/bin/sh", "-c",
+                                               "env -0 >\"$1\" && exec \"$0\"", program, given.string()});
+    const auto window = WaitForWindow("Numivox");
+    ASSERT_TRUE(window);
+
+    PressKey(*window, "r");
+    const auto help = WaitForWindow("Numivox Help");
+    ASSERT_TRUE(help);
+    ClickAt(*help, 60, 50);
+    ASSERT_TRUE(WaitUntil([&] { return !Home().Read(BrowserLog()).empty(); }, kPatience));
+    const auto browsers = EnvironmentIn(Home().Read(BrowserEnvironment()));
+    const auto programs = EnvironmentIn(Home().Read(given));
+    ASSERT_EQ(programs.count("QT_QPA_PLATFORM"), 0u);
+    ASSERT_EQ(programs.at("QT_SCALE_FACTOR"), "1");
+    EXPECT_EQ(Differences(programs, browsers), "");
+
+    PressKey(*help, "Escape");
+    ASSERT_TRUE(WaitUntilNotMapped("Numivox Help"));
+    ASSERT_TRUE(CloseAndEndsWell(*calculator, *window));
+}
+
 // The pages shipped with the program, once the build puts them beside it.
 TEST_F(ProgramTest, TheShippedWelcomePageOpens) {
     if (!fs::exists(fs::path(NUMIVOX_PROGRAM).parent_path() / "Help" / "Welcome.htm"))
@@ -769,6 +834,42 @@ TEST_F(ProgramTest, TrayMenuOpensTheWindowAndShutsTheProgramDown) {
     ASSERT_TRUE(EndsWithExitCodeZero(*run.program));
     EXPECT_FALSE(TrayIcon());
 }
+
+// A request from outside to end (the session's end, kill, Ctrl+C, a closed terminal) ends the program as the
+// session's end does, whatever dialog is open: the position the user moved the window to is stored, no
+// version check runs (closing without a tray would run one), and the program ends well.
+class EndSignal : public ProgramTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EndSignal, StoresTheMovedPositionAndEndsWellWithoutACheck) {
+    const SilentServer proxy;
+    CheckThrough(proxy);
+    StorePreference("Close To Tray Icon", 0);
+    Profile().WriteProfileStrings({{"Window Position", "X", "500"}, {"Window Position", "Y", "500"}});
+    auto program = Start();
+    const auto window = WaitForWindow("Numivox");
+    ASSERT_TRUE(window);
+
+    Xdotool({"windowmove", std::to_string(window->id), "100", "150"});
+    std::optional<Window> moved;
+    ASSERT_TRUE(WaitUntil(
+        [&] { return (moved = X().MappedWindowNamed("Numivox")) && moved->x == 100 && moved->y == 150; },
+        kPatience));
+    // The program takes its events in order: once the key after the move has opened the help, it has seen
+    // the move.
+    PressKey(*window, "r");
+    ASSERT_TRUE(WaitForWindow("Numivox Help"));
+
+    program->Signal(GetParam());
+    EXPECT_TRUE(EndsWithExitCodeZero(*program));
+    EXPECT_EQ(Stored("Window Position", "X"), "100");
+    EXPECT_EQ(Stored("Window Position", "Y"), "150");
+    EXPECT_FALSE(proxy.Connected());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndSignal, testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(sigabbrev_np(info.param));
+                         });
 
 TEST_F(ProgramTest, RestartedTrayGetsTheIconBack) {
     TrayRun run = StartInTheTray();

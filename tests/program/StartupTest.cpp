@@ -67,4 +67,40 @@ TEST(StartupErrorsTest, ProgramFolderWithoutItsDataIsNamedOnStderrAndTheWindowSt
     EXPECT_THAT(said, HasSubstr("no Help/ folder"));
 }
 
+// Xvfb resets when its last client leaves; started with -terminate it ends instead, so that a reset cannot
+// go unseen. With no other client, the program's display check makes the server's first connection: closed
+// before Qt's own connection is made, it would end the server under Qt. The audit lines count the
+// connections, so that this test connects only once the program has made both.
+TEST(StartupTest, OnALoneXServerTheWindowComesUp) {
+    ProgramSession session;
+    const fs::path audit = session.Home() / "audit.log";
+    std::string number;
+    const auto server =
+        x11harness::StartAnnouncing({"/bin/sh", "-c", "exec /usr/bin/Xvfb \"$@\" 2>\"$0\"", audit.string(),
+                                     "-displayfd", "%fd", "-terminate", "-audit", "4", "-nolisten", "tcp"},
+                                    number);
+    ASSERT_FALSE(number.empty()) << "Xvfb gave no display";
+    const std::string display = ":" + number;
+    auto program = session.Start(NUMIVOX_PROGRAM, {}, {{"DISPLAY", display}});
+
+    const auto connections = [&] {
+        const std::string lines = session.Home().Read(audit);
+        std::size_t count = 0;
+        for (auto at = lines.find(" connected"); at != std::string::npos;
+             at = lines.find(" connected", at + 1))
+            ++count;
+        return count;
+    };
+    x11harness::WaitUntil([&] { return connections() >= 2 || !program->Running() || !server->Running(); },
+                          kPatience);
+    ASSERT_TRUE(server->Running()) << session.Home().Read(audit);
+    ASSERT_TRUE(program->Running());
+    x11harness::XConnection x(display);
+    std::optional<x11harness::Window> window;
+    x11harness::WaitUntil([&] { return (window = x.MappedWindowNamed("Numivox")).has_value(); }, kPatience);
+    ASSERT_TRUE(window);
+    x.RequestClose(window->id);
+    EXPECT_TRUE(EndsWithExitCodeZero(*program));
+}
+
 }  // namespace

@@ -70,6 +70,10 @@ public:
         kill(m_pid, signal);
         Reap(0);
     }
+    // Sends the signal and returns; WaitForExit tells whether it ended the process.
+    void Signal(int signal) {
+        if (m_running) kill(m_pid, signal);
+    }
     // Asks the process to end (SIGTERM), so that it can clean up after itself; kills it if it has not ended
     // within patience.
     void Terminate(std::chrono::milliseconds patience) {

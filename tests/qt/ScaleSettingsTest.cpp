@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <ostream>
 
+#include "platform/linux/EnvironmentChanges.h"
 #include "platform/qt/QtScreenDpi.h"
 #include "platform/qt/ScaleSettings.h"
 
@@ -56,11 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ScaleSettings, AreTakenOutOfTheEnvironmentAndPutBack) {
     setenv("QT_SCALE_FACTOR", "2", 1);
     unsetenv("QT_SCREEN_SCALE_FACTORS");
-    const ScaleSettings taken = TakeScaleSettings();
+    EnvironmentChanges environment;
+    const ScaleSettings taken = TakeScaleSettings(environment);
     EXPECT_EQ(taken.scaleFactor, "2");
     EXPECT_EQ(taken.screenScaleFactors, std::nullopt);
     EXPECT_EQ(getenv("QT_SCALE_FACTOR"), nullptr);
-    RestoreScaleSettings(taken);
+    environment.Restore();
     EXPECT_STREQ(getenv("QT_SCALE_FACTOR"), "2");
     EXPECT_EQ(getenv("QT_SCREEN_SCALE_FACTORS"), nullptr);
     unsetenv("QT_SCALE_FACTOR");
