@@ -68,8 +68,9 @@ int main(int argc, char** argv) {
     FirstWindowShown loadSoundOnceShown([&players] { players.LoadInBackground(); });
     const std::filesystem::path profileFolder = DefaultProfileFolder();
     if (profileFolder.empty())
-        Report("no folder for the settings (HOME is not set and the user has no home folder), so nothing is "
-               "saved and a second copy could start");
+        Report(
+            "no folder for the settings (HOME is not set and the user has no home folder), so nothing is "
+            "saved and a second copy could start");
     IniProfile profile(DefaultProfilePath(executable));
     const KeyStoreFiles keyStoreFiles = DefaultKeyStoreFiles();
     FileKeyStore keyStore(keyStoreFiles.machine, keyStoreFiles.user);

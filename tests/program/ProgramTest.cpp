@@ -476,25 +476,46 @@ TEST_F(ProgramTest, ClipThatFailsWhileTheCloseChecksShowsABoxThatEnterAnswersAnd
     EXPECT_EQ(HistoryEntry(0), "6+6");
 }
 
-// A runtime folder that cannot hold the lock (here a regular file) passes it on to the cache folder, so a
-// second start is still refused.
-TEST_F(ProgramTest, AnUnusableRuntimeFolderStillKeepsASecondStartOut) {
+// Two starts that would share a profile meet on one lock whatever their runtime folder says: an autostarted
+// copy has XDG_RUNTIME_DIR, one started from "su - user" or some ssh sessions has none.
+struct RuntimeFolderCase {
+    const char* name;
+    std::optional<const char*> first, second;  // XDG_RUNTIME_DIR under the session's home; nothing: unset
+};
+
+void PrintTo(const RuntimeFolderCase& row, std::ostream* out) { *out << row.name; }
+
+class SecondStartWhateverItsRuntimeFolder : public ProgramTest,
+                                            public testing::WithParamInterface<RuntimeFolderCase> {
+protected:
+    std::unique_ptr<Process> StartWithRuntimeFolder(const std::optional<const char*>& runtime) {
+        if (!runtime)
+            return ProgramSession::Start("/usr/bin/env", {"-u", "XDG_RUNTIME_DIR", NUMIVOX_PROGRAM});
+        fs::create_directories(Home() / *runtime);
+        fs::permissions(Home() / *runtime, fs::perms::owner_all);
+        return ProgramSession::Start(NUMIVOX_PROGRAM, {},
+                                     {{"XDG_RUNTIME_DIR", (Home() / *runtime).string()}});
+    }
+};
+
+TEST_P(SecondStartWhateverItsRuntimeFolder, SaysAlreadyRunning) {
     StorePreference("Close To Tray Icon", 0);
-    fs::remove_all(Home() / "runtime");
-    Home().Write("runtime", "not a folder");
-    std::map<std::string, std::string> environment = Environment();
-    environment["XDG_CACHE_HOME"] = (Home() / "cache").string();
-    Process first({NUMIVOX_PROGRAM}, environment);
+    auto first = StartWithRuntimeFolder(GetParam().first);
     const auto calculator = WaitForWindow("Numivox");
     ASSERT_TRUE(calculator);
 
-    Process second({NUMIVOX_PROGRAM}, environment);
+    auto second = StartWithRuntimeFolder(GetParam().second);
     const auto box = WaitForWindow("Already Running");
     ASSERT_TRUE(box);
-    ASSERT_TRUE(CloseAndEndsWell(second, *box));
-    EXPECT_TRUE(fs::exists(Home() / "cache" / "numivox.lock"));
-    ASSERT_TRUE(CloseAndEndsWell(first, *calculator));
+    ASSERT_TRUE(CloseAndEndsWell(*second, *box));
+    EXPECT_TRUE(first->Running());
+    ASSERT_TRUE(CloseAndEndsWell(*first, *calculator));
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, SecondStartWhateverItsRuntimeFolder,
+                         testing::Values(RuntimeFolderCase{"FirstWithSecondWithout", "runtime", std::nullopt},
+                                         RuntimeFolderCase{"FirstWithoutSecondWith", std::nullopt, "runtime"},
+                                         RuntimeFolderCase{"EachItsOwn", "runtime", "runtime-2"}));
 
 // The dialogs that the calculator opens are owned by it: the window manager keeps each above the
 // always-on-top calculator.
