@@ -73,7 +73,7 @@ std::string Describe(int error) {
         case kTooLarge:
             return "larger than 16 MiB";
         case kOwnerNotKept:
-            return "its owner could not be kept";
+            return "its owner or group could not be kept";
         default:
             return std::strerror(error);
     }

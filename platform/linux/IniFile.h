@@ -15,8 +15,8 @@
 // killed (hidden files with a mark of this program's own) are removed by the next write. A symbolic link is
 // written through: its final target is replaced in its own folder and the link stays; a hard link is split
 // by the replacement. The replacement keeps the file's owner, group and mode; where the writer cannot
-// give it the owner (an ordinary user writing another user's file), the file is not written. Only regular
-// files of at most 16 MiB are read or replaced, and a file the user may not write is left alone; the
+// give it the owner and group (an ordinary user writing another user's file), the file is not written. Only
+// regular files of at most 16 MiB are read or replaced, and a file the user may not write is left alone; the
 // first such problem in a run prints one line on stderr.
 class IniFile {
 public:
