@@ -1,10 +1,13 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 
 #include "answer/History.h"
 #include "platform/IMessageBox.h"
@@ -516,6 +519,43 @@ INSTANTIATE_TEST_SUITE_P(Rows, SecondStartWhateverItsRuntimeFolder,
                          testing::Values(RuntimeFolderCase{"FirstWithSecondWithout", "runtime", std::nullopt},
                                          RuntimeFolderCase{"FirstWithoutSecondWith", std::nullopt, "runtime"},
                                          RuntimeFolderCase{"EachItsOwn", "runtime", "runtime-2"}));
+
+// A user id that the password database does not know, with HOME and the XDG folders unset (a container's
+// or a service's start): no absolute folder for the settings exists. A relative one would land in the
+// program folder, which the program makes its current folder. One line says so, and the calculator works
+// and writes nothing.
+TEST_F(ProgramTest, WithoutAnAbsoluteFolderForTheSettingsOneLineSaysSoAndNothingIsWritten) {
+    constexpr uid_t kUnknownUser = 54321;
+    if (geteuid() != 0 || getpwuid(kUnknownUser) != nullptr)
+        GTEST_SKIP() << "needs root and a user id without a password entry";
+    const fs::path program = ProgramWithoutClip("");  // with every clip
+    fs::permissions(Home().Path(), fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(program.parent_path(), fs::perms::all);
+    const std::string user = std::to_string(kUnknownUser);
+    auto running = ProgramSession::Start(
+        "/bin/sh", {"-c",
+                    "exec setpriv --reuid=$2 --regid=$2 --clear-groups env -u HOME -u XDG_CONFIG_HOME "
+                    "-u XDG_CACHE_HOME -u NUMIVOX_CONFIG_DIR \"$0\" 2>\"$1\"",
+                    program.string(), (Home() / "stderr").string(), user});
+    const auto window = WaitForWindow("Numivox");
+    ASSERT_TRUE(window);
+    Xdotool({"windowfocus", "--sync", std::to_string(window->id)});
+    Xdotool({"type", "2+2"});
+    Xdotool({"key", "Return"});
+    ASSERT_TRUE(CloseAndEndsWell(*running, *window));
+
+    std::vector<std::string> ours;
+    std::istringstream said(Home().Read("stderr"));
+    for (std::string line; std::getline(said, line);)
+        if (line.starts_with("numivox: ")) ours.push_back(line);
+    ASSERT_EQ(ours.size(), 1u) << Home().Read("stderr");
+    EXPECT_THAT(ours[0], testing::HasSubstr("no folder for the settings"));
+    std::vector<std::string> inProgramFolder;
+    for (const fs::directory_entry& entry : fs::directory_iterator(program.parent_path()))
+        inProgramFolder.push_back(entry.path().filename().string());
+    std::sort(inProgramFolder.begin(), inProgramFolder.end());
+    EXPECT_EQ(inProgramFolder, (std::vector<std::string>{"Help", "Sound", "numivox", "numivox-sound.so"}));
+}
 
 // The dialogs that the calculator opens are owned by it: the window manager keeps each above the
 // always-on-top calculator.
