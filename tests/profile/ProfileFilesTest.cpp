@@ -225,8 +225,9 @@ TEST_F(ProfileFilesTest, TheNextWriteRemovesTheTemporaryFilesOfKilledWritersAndN
     close(writerAtWork);
     for (const Case& c : cases) {
         EXPECT_EQ(fs::exists(fs::symlink_status(folder / c.name)), !c.removed) << c.name;
-        if (!c.removed && fs::is_regular_file(fs::symlink_status(folder / c.name)))
+        if (!c.removed && fs::is_regular_file(fs::symlink_status(folder / c.name))) {
             EXPECT_EQ(folder.Read(c.name), before.Read(c.name)) << c.name;
+        }
     }
     EXPECT_EQ(folder.Read("kept"), before.Read("kept"));
     EXPECT_EQ(profile.GetProfileInt("Preferences", "Always On Top", 1), 0);
