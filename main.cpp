@@ -78,10 +78,16 @@ int main(int argc, char** argv) {
     Report(MissingDataProblem(executable.parent_path()));
     LazySoundPlayerFactory players(executable.parent_path() / kSoundModuleFile);
     FirstWindowShown loadSoundOnceShown([&players] { players.LoadInBackground(); });
+    const std::filesystem::path profileFolder = DefaultProfileFolder();
+    if (profileFolder.empty())
+        Report(
+            "no folder for the settings (HOME is not set and the user has no home folder), so nothing is "
+            "saved and a second copy could start");
     IniProfile profile(DefaultProfilePath(executable));
-    const KeyStoreFiles keyStoreFiles = DefaultKeyStoreFiles(executable);
+    const KeyStoreFiles keyStoreFiles = DefaultKeyStoreFiles();
     FileKeyStore keyStore(keyStoreFiles.machine, keyStoreFiles.user);
-    FlockInstanceLock instanceLock;
+    // Two copies that share a profile meet on this lock.
+    FlockInstanceLock instanceLock(profileFolder);
     QtDisplay display;
     QtDialogFactory dialogs(display);
     QtMessageBox messageBox(dialogs, IDI_MAIN);

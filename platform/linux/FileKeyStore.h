@@ -34,5 +34,6 @@ struct KeyStoreFiles {
 };
 
 // machine: $NUMIVOX_MACHINE_KEYS when set (tests point it at a temporary file), else
-// /etc/xdg/numivox/registry.ini; user: "registry.ini" in the folder of DefaultProfilePath(executable).
-KeyStoreFiles DefaultKeyStoreFiles(const std::filesystem::path& executable);
+// /etc/xdg/numivox/registry.ini; user: "registry.ini" in DefaultProfileFolder(), or no file (the empty path)
+// where that is empty.
+KeyStoreFiles DefaultKeyStoreFiles();

@@ -8,9 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <system_error>
+#include <string>
 
-#include "platform/linux/Environment.h"
+#include "platform/linux/Folders.h"
 
 namespace {
 
@@ -18,74 +18,71 @@ namespace fs = std::filesystem;
 
 constexpr char kLockFileName[] = "numivox.lock";
 
-// Creates the folder when it is missing; empty, or why it cannot be used.
-std::string MakeFolder(const fs::path& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    return error ? error.message() : std::string();
+// Someone else who may write the folder could hold the lock first or put a link at its name.
+bool IsPrivateFolderOfThisUser(int folder) {
+    struct stat status {};
+    return fstat(folder, &status) == 0 && status.st_uid == geteuid() &&
+           (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-// In a folder everyone may write, someone else may have made the folder first, or put a link there.
-std::string MakePrivateFolder(const fs::path& folder) {
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return std::strerror(errno);
+// The lock file in the folder, opened without following a link; -1 with the reason in problem.
+int OpenInFolder(int directory, std::string& problem) {
+    if (!IsPrivateFolderOfThisUser(directory)) {
+        problem = "a folder that is not this user's alone";
+        return -1;
+    }
+    const int lock = openat(directory, kLockFileName,
+                            O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600);
+    if (lock < 0) {
+        problem = errno == ELOOP ? std::string(kLockFileName) + " is a link" : std::strerror(errno);
+        return -1;
+    }
     struct stat status {};
-    if (lstat(folder.c_str(), &status) != 0) return std::strerror(errno);
-    const bool trusted = S_ISDIR(status.st_mode) && status.st_uid == geteuid() && (status.st_mode & 077) == 0;
-    return trusted ? std::string() : "not a private folder of this user";
+    if (fstat(lock, &status) == 0 && S_ISREG(status.st_mode)) return lock;
+    problem = std::string(kLockFileName) + " is not a regular file";
+    close(lock);
+    return -1;
+}
+
+// The lock file, in a folder made when missing; -1 with the reason in problem.
+int OpenLockFile(const fs::path& folder, std::string& problem) {
+    if (const int error = CreateFolders(folder, 0700); error != 0) {
+        problem = std::strerror(error);
+        return -1;
+    }
+    const int directory = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0) {
+        problem = std::strerror(errno);
+        return -1;
+    }
+    const int lock = OpenInFolder(directory, problem);
+    close(directory);
+    return lock;
 }
 
 }  // namespace
 
-FlockInstanceLock::FlockInstanceLock(std::vector<LockPlace> places) : m_places(std::move(places)) {}
+FlockInstanceLock::FlockInstanceLock(std::filesystem::path folder) : m_folder(std::move(folder)) {}
 
 FlockInstanceLock::~FlockInstanceLock() {
     if (m_fd >= 0) ::close(m_fd);
 }
 
 bool FlockInstanceLock::TryAcquire() {
-    if (m_fd >= 0) return true;
-    std::string problems;
-    for (const LockPlace& place : m_places) {
-        std::string problem;
-        switch (TryPlace(place, problem)) {
-            case Outcome::Taken:
-                return true;
-            case Outcome::HeldByAnother:
-                return false;
-            case Outcome::Unusable:
-                problems += (problems.empty() ? "" : "; ") + place.folder.string() + ": " + problem;
-        }
+    if (m_fd >= 0 || m_folder.empty()) return true;
+    std::string problem;
+    const int fd = OpenLockFile(m_folder, problem);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        m_fd = fd;
+        return true;
     }
-    std::fprintf(stderr, "numivox: no single-instance lock, so a second copy could start (%s)\n",
-                 problems.c_str());
-    return true;
-}
-
-FlockInstanceLock::Outcome FlockInstanceLock::TryPlace(const LockPlace& place, std::string& problem) {
-    problem = place.inSharedFolder ? MakePrivateFolder(place.folder) : MakeFolder(place.folder);
-    if (!problem.empty()) return Outcome::Unusable;
-    const int fd = ::open((place.folder / kLockFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        problem = std::strerror(errno);
-        return Outcome::Unusable;
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if (fd >= 0) {
         const int error = errno;
         ::close(fd);
+        if (error == EWOULDBLOCK) return false;
         problem = std::strerror(error);
-        return error == EWOULDBLOCK ? Outcome::HeldByAnother : Outcome::Unusable;
     }
-    m_fd = fd;
-    return Outcome::Taken;
-}
-
-std::vector<LockPlace> FlockInstanceLock::DefaultPlaces() {
-    std::vector<LockPlace> places;
-    if (fs::path runtime = AbsoluteEnvironmentFolder("XDG_RUNTIME_DIR"); !runtime.empty())
-        places.push_back({runtime});
-    fs::path cache = AbsoluteEnvironmentFolder("XDG_CACHE_HOME");
-    if (const fs::path home = HomeFolder(); cache.empty() && !home.empty()) cache = home / ".cache";
-    if (!cache.empty()) places.push_back({cache});
-    places.push_back({fs::path("/tmp") / ("numivox-" + std::to_string(geteuid())), true});
-    return places;
+    std::fprintf(stderr, "numivox: no single-instance lock, so a second copy could start (%s: %s)\n",
+                 m_folder.c_str(), problem.c_str());
+    return true;
 }

@@ -1,40 +1,29 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
-#include <vector>
 
 #include "platform/IInstanceLock.h"
 
-// A folder where the lock file may live.
-struct LockPlace {
-    std::filesystem::path folder;
-    // A folder of the user's own inside a folder everyone may write (/tmp): created with mode 0700 and used
-    // only while it is a real folder that belongs to the user and that nobody else may enter.
-    bool inSharedFolder = false;
-};
-
-// An exclusive flock on a file in the first place that can hold it: the user's runtime folder, else the
-// user's cache folder, else a private folder under /tmp. The kernel drops it when the process ends, however
-// it ends, so a crash leaves no stale lock.
+// An exclusive flock on "numivox.lock" in the folder of the user's settings: any two copies that would
+// share a profile meet on one lock, whatever else their environments say (a runtime folder set for one and
+// not for the other). The kernel drops it when the process ends, however it ends, so a crash leaves no
+// stale lock.
 class FlockInstanceLock : public IInstanceLock {
 public:
-    explicit FlockInstanceLock(std::vector<LockPlace> places = DefaultPlaces());
+    // folder: the profile's folder, absolute (the program changes its current folder before it takes the
+    // lock); created with mode 0700 when missing. The empty path stands for no folder at all, which the
+    // caller reports: then every start runs.
+    explicit FlockInstanceLock(std::filesystem::path folder);
     ~FlockInstanceLock() override;
     FlockInstanceLock(const FlockInstanceLock&) = delete;
     FlockInstanceLock& operator=(const FlockInstanceLock&) = delete;
 
-    // A place that cannot hold the lock for any reason but another instance holding it passes on to the
-    // next one. When no place can, one line on stderr says so and the program starts.
+    // The lock is taken only in a folder that belongs to the user and that no one else may write, and
+    // never through a link. When it cannot be taken for any reason but another instance holding it, one
+    // line on stderr says so and the program starts.
     bool TryAcquire() override;
 
-    // Every folder absolute: the program changes its current folder before it takes the lock.
-    static std::vector<LockPlace> DefaultPlaces();
-
 private:
-    enum class Outcome { Taken, HeldByAnother, Unusable };
-    Outcome TryPlace(const LockPlace& place, std::string& problem);
-
-    std::vector<LockPlace> m_places;
+    std::filesystem::path m_folder;
     int m_fd = -1;
 };

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/linux/Folders.h"
 #include "platform/linux/IniDocument.h"
 
 namespace {
@@ -55,18 +56,34 @@ private:
     int descriptor_;
 };
 
-// Not an errno: the path names something other than a regular file.
+// Not errnos: the path names something other than a regular file, a file above kLargestFile, or a file
+// whose owner or group the writer cannot give to its replacement.
 constexpr int kNotARegularFile = -1;
+constexpr int kTooLarge = -2;
+constexpr int kOwnerNotKept = -3;
+
+// Far above any settings the program writes (100 history entries of 8192 characters are under 1 MiB): a
+// larger file is no profile of this program, and reading it whole would cost the memory and the time.
+constexpr off_t kLargestFile = off_t{16} << 20;
 
 std::string Describe(int error) {
-    return error == kNotARegularFile ? "not a regular file" : std::strerror(error);
+    switch (error) {
+        case kNotARegularFile:
+            return "not a regular file";
+        case kTooLarge:
+            return "larger than 16 MiB";
+        case kOwnerNotKept:
+            return "its owner or group could not be kept";
+        default:
+            return std::strerror(error);
+    }
 }
 
 // What a file holds; a missing file holds the empty text.
 struct FileText {
     int error = 0;  // when not 0, nothing could be read
     bool exists = false;
-    mode_t mode = 0;
+    struct stat status {};
     std::string text;
 };
 
@@ -76,22 +93,24 @@ FileText Unreadable(int error) {
     return result;
 }
 
-// Reads only regular files: opening a FIFO would wait for a writer, and a device may never end. The
-// descriptor does not block, so whatever the path names is opened at once and then refused by its type.
+// Reads only regular files of at most kLargestFile: opening a FIFO would wait for a writer, and a device
+// may never end. The descriptor does not block, so whatever the path names is opened at once and then
+// refused by its type or size. A file that grows while it is read is refused too.
 FileText ReadText(const fs::path& file) {
     OpenFile input(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (input.Descriptor() < 0) return errno == ENOENT || errno == ENOTDIR ? FileText() : Unreadable(errno);
-    struct stat status {};
-    if (fstat(input.Descriptor(), &status) != 0) return Unreadable(errno);
-    if (!S_ISREG(status.st_mode)) return Unreadable(kNotARegularFile);
     FileText result;
+    if (fstat(input.Descriptor(), &result.status) != 0) return Unreadable(errno);
+    if (!S_ISREG(result.status.st_mode)) return Unreadable(kNotARegularFile);
+    if (result.status.st_size > kLargestFile) return Unreadable(kTooLarge);
     result.exists = true;
-    result.mode = status.st_mode;
+    constexpr std::size_t kBufferLimit = static_cast<std::size_t>(kLargestFile) + 1;
     std::string& text = result.text;
-    text.resize(status.st_size > 0 ? status.st_size + 1 : 4096);
+    text.resize(std::clamp<std::size_t>(result.status.st_size + 1, 4096, kBufferLimit));
     std::size_t size = 0;
     for (;;) {
-        if (size == text.size()) text.resize(text.size() * 2);
+        if (size == kBufferLimit) return Unreadable(kTooLarge);
+        if (size == text.size()) text.resize(std::min(text.size() * 2, kBufferLimit));
         const ssize_t count = read(input.Descriptor(), text.data() + size, text.size() - size);
         if (count == 0) break;
         if (count < 0 && errno != EINTR) return Unreadable(errno);
@@ -134,16 +153,6 @@ int WriteAll(int descriptor, std::string_view text) {
     return 0;
 }
 
-// Creates every missing folder on the way with the given mode; 0 or the errno of the failure.
-int CreateFolders(const fs::path& folder, mode_t mode) {
-    fs::path partial;
-    for (const fs::path& part : folder) {
-        partial /= part;
-        if (mkdir(partial.c_str(), mode) != 0 && errno != EEXIST) return errno;
-    }
-    return 0;
-}
-
 // A rename is durable only once its folder is. The new file is in place whatever this returns, so a
 // failure (some file systems cannot sync a folder) is not reported.
 void SyncFolder(const fs::path& folder) {
@@ -151,14 +160,21 @@ void SyncFolder(const fs::path& folder) {
     if (directory.Descriptor() >= 0) fsync(directory.Descriptor());
 }
 
-constexpr std::string_view kTemporarySuffix = ".XXXXXX";  // mkostemp's pattern
+// A temporary file is ".<file name>" + kTemporaryMark + six letters or digits: hidden, and with a mark no
+// one gives a file of their own, so that removing stale ones never takes a user's backup or copy.
+constexpr std::string_view kTemporaryMark = ".numivox-partial-";
+constexpr std::string_view kRandomPattern = "XXXXXX";  // mkostemp's
+
+fs::path TemporaryPrefixOf(const fs::path& file) {
+    return FolderOf(file) / ("." + file.filename().string() + std::string(kTemporaryMark));
+}
 
 // A new file beside the target, locked for as long as it is open: a temporary file whose lock can be taken
 // was left by a writer that died (see RemoveStaleTemporaries). The descriptor, or -1 with errno set.
 int CreateLockedTemporary(const fs::path& file, std::string& name) {
     constexpr int kAttempts = 3;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        name = file.string() + std::string(kTemporarySuffix);
+        name = TemporaryPrefixOf(file).string() + std::string(kRandomPattern);
         const int descriptor = mkostemp(name.data(), O_CLOEXEC);
         if (descriptor < 0) return -1;
         // Where locks are not supported, no one can take this one either. A remover that locked the new
@@ -172,23 +188,22 @@ int CreateLockedTemporary(const fs::path& file, std::string& name) {
     return -1;
 }
 
-bool IsTemporaryNameOf(const std::string& name, const std::string& file) {
-    constexpr std::size_t kRandomLength = kTemporarySuffix.size() - 1;
-    if (name.size() != file.size() + 1 + kRandomLength || !name.starts_with(file) || name[file.size()] != '.')
-        return false;
-    return std::all_of(name.end() - kRandomLength, name.end(), [](char c) {
+bool IsTemporaryNameOf(const std::string& name, const std::string& prefix) {
+    if (name.size() != prefix.size() + kRandomPattern.size() || !name.starts_with(prefix)) return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(), [](char c) {
         return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     });
 }
 
 // Removes the temporary files beside the target that a killed writer left behind: regular files named
-// as this program names them, whose writer's lock is gone.
+// exactly as this program names them, whose writer's lock is gone.
 void RemoveStaleTemporaries(const fs::path& file) {
+    const std::string prefix = TemporaryPrefixOf(file).filename().string();
     std::error_code error;
     for (fs::directory_iterator entry(FolderOf(file), error); !error && entry != fs::directory_iterator();
          entry.increment(error)) {
         const fs::path& candidate = entry->path();
-        if (!IsTemporaryNameOf(candidate.filename().string(), file.filename().string())) continue;
+        if (!IsTemporaryNameOf(candidate.filename().string(), prefix)) continue;
         OpenFile temporary(
             open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         struct stat status {};
@@ -199,13 +214,26 @@ void RemoveStaleTemporaries(const fs::path& file) {
     }
 }
 
-// Writes the text into a new file beside the target and renames it over the target; 0 or an errno.
-int ReplaceAtomically(const fs::path& file, std::string_view text, mode_t mode) {
+// Gives the new file what the file it replaces had: its owner, its group and its mode, so that a write
+// (as root too) changes neither who owns the settings nor who may read them. A file with no predecessor
+// is the writer's, with newFileMode. The owner goes first, as a change of owner clears set-id bits.
+// 0, kOwnerNotKept, or an errno.
+int KeepOwnership(int descriptor, const FileText& replaced, mode_t newFileMode) {
+    if (!replaced.exists) return fchmod(descriptor, newFileMode) == 0 ? 0 : errno;
+    if (fchown(descriptor, replaced.status.st_uid, replaced.status.st_gid) != 0)
+        return errno == EPERM ? kOwnerNotKept : errno;
+    return fchmod(descriptor, replaced.status.st_mode & 07777) == 0 ? 0 : errno;
+}
+
+// Writes the text into a new file beside the target and renames it over the target; 0 or an error code.
+int ReplaceAtomically(const fs::path& file, std::string_view text, const FileText& replaced,
+                      mode_t newFileMode) {
     RemoveStaleTemporaries(file);
     std::string temporary;
     OpenFile output(CreateLockedTemporary(file, temporary));
     if (output.Descriptor() < 0) return errno;
-    int error = fchmod(output.Descriptor(), mode) == 0 ? WriteAll(output.Descriptor(), text) : errno;
+    int error = KeepOwnership(output.Descriptor(), replaced, newFileMode);
+    if (error == 0) error = WriteAll(output.Descriptor(), text);
     if (error == 0 && fsync(output.Descriptor()) != 0) error = errno;
     if (error == 0 && rename(temporary.c_str(), file.c_str()) != 0) error = errno;
     if (error != 0) {
@@ -216,7 +244,9 @@ int ReplaceAtomically(const fs::path& file, std::string_view text, mode_t mode) 
     return output.Close() == 0 ? 0 : errno;
 }
 
-bool IsPermissionError(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+bool IsPermissionError(int error) {
+    return error == EACCES || error == EPERM || error == EROFS || error == kOwnerNotKept;
+}
 
 }  // namespace
 
@@ -237,13 +267,14 @@ std::vector<std::optional<std::string>> IniFile::Read(std::string_view section,
 
 bool IniFile::Write(const std::vector<ProfileWrite>& writes) const {
     if (writes.empty()) return true;
+    if (file_.empty()) return false;
     fs::path target;
     const int linkError = FinalTarget(file_, target);
     const FileText current = linkError == 0 ? ReadText(target) : Unreadable(linkError);
     // A file that exists but cannot be read is never overwritten: its lines would be lost.
     if (current.error != 0) return WriteFailed(current.error);
     // Nor is a file the user may not write, though its folder would let the rename replace it.
-    if (current.exists && !MayWrite(target, current.mode)) return WriteFailed(EACCES);
+    if (current.exists && !MayWrite(target, current.status.st_mode)) return WriteFailed(EACCES);
     IniDocument document(current.text);
     if (!document.Apply(writes)) {
         std::fprintf(stderr, "numivox: cannot write %s: a name or a value the file format cannot hold\n",
@@ -252,13 +283,16 @@ bool IniFile::Write(const std::vector<ProfileWrite>& writes) const {
     }
     // Values written again unchanged (the program folder at every start) cost no durable replacement.
     if (document.Text() == current.text) return true;
+    // The next read would refuse it, and with it every setting.
+    if (document.Text().size() > static_cast<std::size_t>(kLargestFile)) return WriteFailed(kTooLarge);
     const Modes modes = ModesOf(access_);
     int error = CreateFolders(FolderOf(file_), modes.folder);
-    if (error == 0) error = ReplaceAtomically(target, document.Text(), modes.file);
+    if (error == 0) error = ReplaceAtomically(target, document.Text(), current, modes.file);
     return error == 0 || WriteFailed(error);
 }
 
 std::optional<std::string> IniFile::ReadOrReport() const {
+    if (file_.empty()) return std::nullopt;
     FileText current = ReadText(file_);
     if (current.error == 0) return std::move(current.text);
     ReportOnce("read", Describe(current.error));

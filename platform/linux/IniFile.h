@@ -12,16 +12,22 @@
 // afresh, so it sees writes by other processes and edits by hand. Every write replaces the whole file
 // atomically (a temporary file in the same folder, fsync, rename, fsync of the folder), so a crash at any
 // moment leaves the old file or the new one, never a torn one; the temporary files of a writer that was
-// killed are removed by the next write. A symbolic link is written through: its final target is replaced
-// in its own folder and the link stays. Only regular files are read or replaced, and a file the user may
-// not write is left alone; the first such problem in a run prints one line on stderr.
+// killed (hidden files with a mark of this program's own) are removed by the next write. A symbolic link is
+// written through: its final target is replaced in its own folder and the link stays; a hard link is split
+// by the replacement. The replacement keeps the file's owner, group and mode; where the writer cannot
+// give it the owner and group (an ordinary user writing another user's file), the file is not written. Only
+// regular files of at most 16 MiB are read or replaced, and a file the user may not write is left alone; the
+// first such problem in a run prints one line on stderr.
 class IniFile {
 public:
+    // The folder's and a new file's modes; a replaced file keeps its own.
     enum class Access {
         OwnerOnly,      // folder 0700, file 0600: the user's own settings
         EveryoneReads,  // folder 0755, file 0644: a machine-wide file
     };
 
+    // An empty path stands for no file at all (the user has no folder for it): nothing is read, every
+    // write fails, and nothing is said, as the caller says why.
     IniFile(std::filesystem::path file, Access access);
 
     // The value, or nothing when the file, the section or the key is missing or the file cannot be read

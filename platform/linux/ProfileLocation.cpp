@@ -4,19 +4,17 @@
 
 #include "platform/linux/Environment.h"
 
-namespace {
-
 namespace fs = std::filesystem;
 
-fs::path ProfileFolder() {
-    if (const char* folder = NonEmptyEnvironment("NUMIVOX_CONFIG_DIR")) return folder;
-    const fs::path configHome = AbsoluteEnvironmentFolder("XDG_CONFIG_HOME");
-    if (!configHome.empty()) return configHome / "numivox";
-    return HomeFolder() / ".config" / "numivox";
+fs::path DefaultProfileFolder() {
+    if (fs::path folder = AbsoluteEnvironmentFolder("NUMIVOX_CONFIG_DIR"); !folder.empty()) return folder;
+    if (const fs::path configHome = AbsoluteEnvironmentFolder("XDG_CONFIG_HOME"); !configHome.empty())
+        return configHome / "numivox";
+    const fs::path home = HomeFolder();
+    return home.empty() ? fs::path() : home / ".config" / "numivox";
 }
 
-}  // namespace
-
-std::filesystem::path DefaultProfilePath(const std::filesystem::path& executable) {
-    return ProfileFolder() / (executable.stem().string() + ".INI");
+fs::path DefaultProfilePath(const fs::path& executable) {
+    const fs::path folder = DefaultProfileFolder();
+    return folder.empty() ? fs::path() : folder / (executable.stem().string() + ".INI");
 }

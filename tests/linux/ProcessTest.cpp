@@ -1,6 +1,9 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,7 +16,6 @@
 
 #include "platform/linux/FlockInstanceLock.h"
 #include "platform/linux/LinuxProcess.h"
-#include "profile/EnvironmentOverride.h"
 #include "profile/OrdinaryUser.h"
 #include "profile/TempFolder.h"
 
@@ -29,76 +31,31 @@ protected:
 
 // flock locks belong to open files, so two locks in one process stand for two instances.
 TEST_F(InstanceLockTest, SecondHolderIsRefusedUntilTheFirstEnds) {
-    const std::vector<LockPlace> places{{folder / "runtime"}};
-    auto first = std::make_unique<FlockInstanceLock>(places);
-    FlockInstanceLock second(places);
+    auto first = std::make_unique<FlockInstanceLock>(folder / "config");
+    FlockInstanceLock second(folder / "config");
     EXPECT_TRUE(first->TryAcquire());
     EXPECT_FALSE(second.TryAcquire());
     first.reset();
     EXPECT_TRUE(second.TryAcquire());
 }
 
-TEST_F(InstanceLockTest, LockFileIsTheUsersAlone) {
-    FlockInstanceLock lock({{folder / "runtime"}});
+TEST_F(InstanceLockTest, AMissingFolderAndTheLockFileAreTheUsersAlone) {
+    FlockInstanceLock lock(folder / "config" / "numivox");
     ASSERT_TRUE(lock.TryAcquire());
-    EXPECT_EQ(fs::status(folder / "runtime" / "numivox.lock").permissions() & fs::perms::all,
+    for (const fs::path& made : {folder / "config", folder / "config" / "numivox"})
+        EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::owner_all) << made;
+    EXPECT_EQ(fs::status(folder / "config" / "numivox" / "numivox.lock").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
 }
 
-// Each case spoils places from the front; the lock must then land in the first good one, and a second
-// instance must still be refused. Run with an ordinary user's rights, for which read-only means read-only.
-TEST_F(InstanceLockTest, APlaceThatCannotHoldTheLockPassesItToTheNext) {
-    struct Case {
-        const char* name;
-        std::function<void(const fs::path& runtime, const fs::path& cache)> spoil;
-        const char* lockedIn;
-    };
-    const auto readOnlyFolder = [](const fs::path& place) {
-        fs::create_directory(place);
-        ordinary_user::Give(place);
-        fs::permissions(place, fs::perms::owner_read | fs::perms::owner_exec);
-    };
-    const auto regularFile = [](const fs::path& place) { std::ofstream(place) << "x"; };
-    const Case cases[] = {
-        {"runtime folder is a regular file", [&](auto& runtime, auto&) { regularFile(runtime); }, "cache"},
-        {"runtime folder is read-only", [&](auto& runtime, auto&) { readOnlyFolder(runtime); }, "cache"},
-        {"lock file left that the user cannot write",
-         [&](auto& runtime, auto&) {
-             fs::create_directory(runtime);
-             ordinary_user::Give(runtime);
-             std::ofstream(runtime / "numivox.lock");  // root's when the tests run as root
-             fs::permissions(runtime / "numivox.lock", fs::perms::owner_read);
-         },
-         "cache"},
-        {"runtime and cache unusable",
-         [&](auto& runtime, auto& cache) {
-             regularFile(runtime);
-             readOnlyFolder(cache);
-         },
-         "tmp"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempFolder places;
-        ordinary_user::Give(places.Path());
-        c.spoil(places / "runtime", places / "cache");
-        const std::vector<LockPlace> order{{places / "runtime"}, {places / "cache"}, {places / "tmp", true}};
-        const int result = ordinary_user::Run([&order] {
-            FlockInstanceLock first(order), second(order);
-            if (!first.TryAcquire()) return 1;
-            return second.TryAcquire() ? 2 : 0;
-        });
-        EXPECT_EQ(result, 0) << "1: the first start was refused, 2: the second one ran too";
-        EXPECT_TRUE(fs::exists(places / c.lockedIn / "numivox.lock"));
-    }
-}
-
-// The last place is in /tmp, where anyone may have made the folder first.
-TEST_F(InstanceLockTest, AFolderInASharedFolderIsTrustedOnlyWhenItIsTheUsersOwnAndPrivate) {
+// In a folder that someone else may write, that user could hold the lock first, so that the program never
+// starts, or put a link at its name, so that the program makes files where that user wants. Such a folder,
+// and a lock name that is no file of its own, hold no lock: one line says so and every start runs.
+TEST_F(InstanceLockTest, OnlyAFolderOfTheUsersAloneHoldsTheLockAndNeverThroughALink) {
     struct Case {
         const char* name;
         std::function<void(const fs::path& place)> prepare;
-        bool trusted;
+        bool holds;
     };
     const auto folderWithMode = [](fs::perms mode) {
         return [mode](const fs::path& place) {
@@ -106,91 +63,93 @@ TEST_F(InstanceLockTest, AFolderInASharedFolderIsTrustedOnlyWhenItIsTheUsersOwnA
             fs::permissions(place, mode);
         };
     };
+    const auto lockNamed = [&folderWithMode](std::function<void(const fs::path& lock)> make) {
+        return [&folderWithMode, make](const fs::path& place) {
+            folderWithMode(fs::perms::owner_all)(place);
+            make(place / "numivox.lock");
+        };
+    };
+    const fs::path elsewhere = folder / "elsewhere";
+    fs::create_directory(elsewhere);
+    std::ofstream(elsewhere / "someone's file") << "kept";
+    const fs::perms everyone = fs::perms::all;
     std::vector<Case> cases = {
-        {"missing, so made here", [](auto&) {}, true},
-        {"the user's own, mode 0700", folderWithMode(fs::perms::owner_all), true},
-        {"mode 0755",
-         folderWithMode(fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                        fs::perms::others_read | fs::perms::others_exec),
-         false},
-        {"mode 0733",
-         folderWithMode(fs::perms::owner_all | fs::perms::group_write | fs::perms::group_exec |
-                        fs::perms::others_write | fs::perms::others_exec),
-         false},
-        {"a link to a private folder",
-         [this](const fs::path& place) {
-             fs::create_directory(folder / "elsewhere");
-             fs::permissions(folder / "elsewhere", fs::perms::owner_all);
-             fs::create_directory_symlink(folder / "elsewhere", place);
+        {"missing, so made", [](auto&) {}, true},
+        {"mode 0700", folderWithMode(fs::perms::owner_all), true},
+        {"mode 0755", folderWithMode(everyone & ~(fs::perms::group_write | fs::perms::others_write)), true},
+        {"a link to the user's folder (a linked profile folder)",
+         [&](const fs::path& place) {
+             fs::create_directory(folder / "dotfiles");
+             fs::create_directory_symlink(folder / "dotfiles", place);
          },
+         true},
+        {"mode 0777", folderWithMode(everyone), false},
+        {"mode 1777, as the system temporary folder", folderWithMode(everyone | fs::perms::sticky_bit), false},
+        {"mode 0770, the group may write", folderWithMode(fs::perms::owner_all | fs::perms::group_all),
          false},
         {"a regular file", [](const fs::path& place) { std::ofstream(place) << "x"; }, false},
+        {"lock name a link to a file yet to be made",
+         lockNamed([&](const fs::path& lock) { fs::create_symlink(elsewhere / "planted", lock); }), false},
+        {"lock name a link to another file",
+         lockNamed([&](const fs::path& lock) { fs::create_symlink(elsewhere / "someone's file", lock); }),
+         false},
+        {"lock name a FIFO", lockNamed([](const fs::path& lock) { mkfifo(lock.c_str(), 0600); }), false},
+        {"lock name a folder", lockNamed([](const fs::path& lock) { fs::create_directory(lock); }), false},
     };
-    // Only root can be handed a folder of someone else's that it may still enter.
-    if (ordinary_user::TestsRunAsRoot())
+    // Only root can make a folder of someone else's that it may still enter.
+    int othersLock = -1;
+    if (ordinary_user::TestsRunAsRoot()) {
         cases.push_back({"another user's, mode 0700",
                          [&folderWithMode](const fs::path& place) {
                              folderWithMode(fs::perms::owner_all)(place);
                              ordinary_user::Give(place);
                          },
                          false});
+        // A runtime folder open to all, where another user's running copy holds a lock anyone may open.
+        cases.push_back({"another user's, mode 0777, with that user's lock held",
+                         [&](const fs::path& place) {
+                             folderWithMode(everyone)(place);
+                             const fs::path lock = place / "numivox.lock";
+                             othersLock = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+                             fchmod(othersLock, 0666);
+                             flock(othersLock, LOCK_EX);
+                             ordinary_user::Give(lock);
+                             ordinary_user::Give(place);
+                         },
+                         false});
+    }
+    alarm(30);  // a lock opened as a FIFO would wait for ever
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path place = folder / c.name;
         c.prepare(place);
-        FlockInstanceLock lock({{place, true}});
+        FlockInstanceLock first(place), second(place);
         testing::internal::CaptureStderr();
-        EXPECT_TRUE(lock.TryAcquire());
+        EXPECT_TRUE(first.TryAcquire());
+        EXPECT_NE(second.TryAcquire(), c.holds);
         const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(fs::exists(place / "numivox.lock"), c.trusted);
-        EXPECT_EQ(fs::exists(folder / "elsewhere" / "numivox.lock"), false);
-        EXPECT_EQ(said.empty(), c.trusted) << said;
+        if (c.holds) {
+            EXPECT_EQ(said, "");
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(place / "numivox.lock")));
+        } else {
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;  // one for each start
+            EXPECT_THAT(said, testing::StartsWith("numivox: "));
+            EXPECT_THAT(said, testing::HasSubstr(place.string()));
+        }
+        EXPECT_FALSE(fs::exists(elsewhere / "planted"));
+        EXPECT_EQ(temp.Read("elsewhere/someone's file"), "kept");
     }
+    alarm(0);
+    if (othersLock >= 0) close(othersLock);
 }
 
-TEST_F(InstanceLockTest, WithoutAnyPlaceOneLineSaysSoAndEveryStartRuns) {
-    std::ofstream(folder / "file") << "x";
-    const std::vector<LockPlace> places{{folder / "file" / "runtime"}, {folder / "file", true}};
-    FlockInstanceLock first(places), second(places);
+// The start then says that there is no folder for the settings.
+TEST_F(InstanceLockTest, WithoutAFolderEveryStartRunsAndTheLockSaysNothing) {
+    FlockInstanceLock first{fs::path()}, second{fs::path()};
     testing::internal::CaptureStderr();
     EXPECT_TRUE(first.TryAcquire());
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_THAT(said, testing::StartsWith("numivox: "));
-    EXPECT_THAT(said, testing::HasSubstr((folder / "file" / "runtime").string()));
-    testing::internal::CaptureStderr();
     EXPECT_TRUE(second.TryAcquire());
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), said);
-}
-
-TEST(InstanceLockPlaces, RuntimeThenCacheThenAPrivateFolderInTmpAllAbsolute) {
-    struct Case {
-        std::optional<std::string> runtime, cacheHome, home;
-        std::vector<std::string> folders;  // before the one in /tmp
-    };
-    const std::string userHome = getpwuid(getuid())->pw_dir;
-    const Case cases[] = {
-        {"/run/user/5", "/c", "/h", {"/run/user/5", "/c"}},
-        {std::nullopt, std::nullopt, "/h", {"/h/.cache"}},
-        {"", "", "/h", {"/h/.cache"}},
-        {std::nullopt, std::nullopt, std::nullopt, {userHome + "/.cache"}},
-        // Relative folders would be taken in the program folder, where the program changes to.
-        {"run", "cache", "home", {userHome + "/.cache"}},
-    };
-    for (const Case& c : cases) {
-        const EnvironmentOverride runtime("XDG_RUNTIME_DIR", c.runtime);
-        const EnvironmentOverride cacheHome("XDG_CACHE_HOME", c.cacheHome);
-        const EnvironmentOverride home("HOME", c.home);
-        std::vector<std::string> folders;
-        for (const LockPlace& place : FlockInstanceLock::DefaultPlaces()) {
-            EXPECT_EQ(place.inSharedFolder, place.folder.parent_path() == "/tmp") << place.folder;
-            folders.push_back(place.folder.string());
-        }
-        std::vector<std::string> expected = c.folders;
-        expected.push_back("/tmp/numivox-" + std::to_string(geteuid()));
-        EXPECT_EQ(folders, expected) << c.runtime.value_or("(unset)") << ", "
-                                     << c.cacheHome.value_or("(unset)") << ", " << c.home.value_or("(unset)");
-    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(LinuxProcess, CommandLineIsTheArgumentsJoinedByBlanks) {

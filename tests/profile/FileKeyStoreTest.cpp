@@ -70,12 +70,12 @@ TEST(FileKeyStoreLocation, MachineWideUnlessOverriddenAndUserBesideTheProfile) {
     const EnvironmentOverride configDir("NUMIVOX_CONFIG_DIR", "/tmp/test-profile");
     {
         const EnvironmentOverride machine("NUMIVOX_MACHINE_KEYS", std::nullopt);
-        const KeyStoreFiles files = DefaultKeyStoreFiles("/opt/Numivox/numivox");
+        const KeyStoreFiles files = DefaultKeyStoreFiles();
         EXPECT_EQ(files.machine, "/etc/xdg/numivox/registry.ini");
         EXPECT_EQ(files.user, "/tmp/test-profile/registry.ini");
     }
     const EnvironmentOverride machine("NUMIVOX_MACHINE_KEYS", "/tmp/test-machine/keys.ini");
-    EXPECT_EQ(DefaultKeyStoreFiles("/opt/Numivox/numivox").machine, "/tmp/test-machine/keys.ini");
+    EXPECT_EQ(DefaultKeyStoreFiles().machine, "/tmp/test-machine/keys.ini");
 }
 
 }  // namespace

@@ -191,8 +191,9 @@ TEST_F(IniProfileTest, AFileThatCannotBeReadIsNeverOverwritten) {
     EXPECT_TRUE(fs::is_directory(file));
 }
 
-TEST_F(IniProfileTest, AHugeFileIsReadAndKeptWhole) {
-    std::string junk(50 << 20, '\0');
+// Below the 16 MiB cap (ProfileFilesTest holds the files above it).
+TEST_F(IniProfileTest, ALargeFileBelowTheSizeCapIsReadAndKeptWhole) {
+    std::string junk(12 << 20, '\0');
     for (std::size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>((i * 2654435761u) >> 13);
     const std::string contents = junk + "\n[Preferences]\nSpeak On Input=1\n";
     folder.Write(file.filename(), contents);

@@ -1,6 +1,7 @@
 // The profile where it meets files the user owns and arranges: links, read-only files, things that are
 // not files, and what a killed writer left behind.
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -173,33 +174,43 @@ TEST_F(ProfileFilesTest, WhatIsNoRegularFileCountsAsNoProfileAndIsKept) {
 }
 
 // A writer killed between making its temporary file and renaming it leaves a full copy of the settings.
-// The next write removes those, and only those: names of this program's own pattern, regular files,
-// whose writer is gone. A writer at work holds a lock on its file.
-TEST_F(ProfileFilesTest, TheNextWriteRemovesTheTemporaryFilesOfKilledWriters) {
+// The next write removes those, and only those: hidden files of this program's own name and mark, regular
+// files, whose writer is gone. A writer at work holds a lock on its file. The files a user keeps beside the
+// profile (backups, copies, dated versions) stay as they are, byte for byte.
+TEST_F(ProfileFilesTest, TheNextWriteRemovesTheTemporaryFilesOfKilledWritersAndNothingElse) {
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> make;
         bool removed;
     };
-    const auto regular = [](const fs::path& path) { std::ofstream(path) << kOldText; };
+    const auto regular = [](const fs::path& path) {
+        std::ofstream(path, std::ios::binary) << kOldText << path.filename().string() << '\0' << "\r\n";
+    };
     int writerAtWork = -1;
     const Case cases[] = {
-        {"numivox.INI.aB3xYz", regular, true},
-        {"numivox.INI.000000", regular, true},
-        {"numivox.INI.aB3xY", regular, false},
-        {"numivox.INI.aB3xYz7", regular, false},
-        {"numivox.INI.aB3-Yz", regular, false},
+        {".numivox.INI.numivox-partial-aB3xYz", regular, true},
+        {".numivox.INI.numivox-partial-000000", regular, true},
+        {"numivox.INI.backup", regular, false},
+        {"numivox.INI.before", regular, false},
+        {"numivox.INI.202405", regular, false},
+        {"numivox.INI.bak", regular, false},
+        {"numivox.INI.aB3xYz", regular, false},
         {"numivox.INI~", regular, false},
-        {"other.INI.aB3xYz", regular, false},
-        {"numivox.ini.aB3xYz", regular, false},
-        {"numivox.INI.Dir123", [](const fs::path& path) { fs::create_directory(path); }, false},
-        {"numivox.INI.Lnk123",
+        {"numivox.INI.numivox-partial-aB3xYz", regular, false},
+        {".numivox.INI.numivox-partial-aB3xY", regular, false},
+        {".numivox.INI.numivox-partial-aB3xYz7", regular, false},
+        {".numivox.INI.numivox-partial-aB3-Yz", regular, false},
+        {".other.INI.numivox-partial-aB3xYz", regular, false},
+        {".numivox.ini.numivox-partial-aB3xYz", regular, false},
+        {".numivox.INI.numivox-partial-Dir123", [](const fs::path& path) { fs::create_directory(path); },
+         false},
+        {".numivox.INI.numivox-partial-Lnk123",
          [&regular](const fs::path& path) {
              regular(path.parent_path() / "kept");
              fs::create_symlink("kept", path);
          },
          false},
-        {"numivox.INI.Live12",
+        {".numivox.INI.numivox-partial-Live12",
          [&](const fs::path& path) {
              regular(path);
              writerAtWork = open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -208,12 +219,133 @@ TEST_F(ProfileFilesTest, TheNextWriteRemovesTheTemporaryFilesOfKilledWriters) {
          false},
     };
     for (const Case& c : cases) c.make(folder / c.name);
+    TempFolder before;
+    fs::copy(folder.Path(), before.Path(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     ASSERT_TRUE(profile.WriteProfileInt("Preferences", "Always On Top", 0));
     close(writerAtWork);
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(fs::exists(fs::symlink_status(folder / c.name)), !c.removed) << c.name;
-    EXPECT_TRUE(fs::exists(folder / "kept"));
+        if (!c.removed && fs::is_regular_file(fs::symlink_status(folder / c.name))) {
+            EXPECT_EQ(folder.Read(c.name), before.Read(c.name)) << c.name;
+        }
+    }
+    EXPECT_EQ(folder.Read("kept"), before.Read("kept"));
     EXPECT_EQ(profile.GetProfileInt("Preferences", "Always On Top", 1), 0);
+}
+
+// A write must not hand the user's settings to whoever wrote them last, nor change who may read them: a
+// replaced profile keeps its owner, its group and its mode; a new one is the writer's alone. Where the
+// writer cannot give the new file the owner (an ordinary user, another user's file that everyone may
+// write), the file is not written, as a read-only one.
+TEST_F(ProfileFilesTest, AReplacedProfileKeepsItsOwnerGroupAndMode) {
+    struct Case {
+        const char* name;
+        mode_t mode;              // 0: no profile yet
+        bool ownedByAnotherUser;  // else by the test's user
+        bool writtenByThatOtherUser;
+        bool written;
+        mode_t modeAfter;
+    };
+    const uid_t me = geteuid();
+    const gid_t myGroup = getegid();
+    std::vector<Case> cases = {
+        {"new profile", 0, false, false, true, 0600}, {"0644", 0644, false, false, true, 0644},
+        {"0640", 0640, false, false, true, 0640},     {"0664", 0664, false, false, true, 0664},
+        {"0600", 0600, false, false, true, 0600},
+    };
+    // Root writes as under "sudo -E" with the user's profile; the user is "nobody", and the file stays
+    // theirs.
+    if (ordinary_user::TestsRunAsRoot()) {
+        cases.push_back({"root writes the user's 0644 profile", 0644, true, false, true, 0644});
+        cases.push_back({"root writes the user's 0600 profile", 0600, true, false, true, 0600});
+        cases.push_back({"the user writes root's 0666 profile", 0666, false, true, false, 0666});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file);
+        if (c.mode != 0) {
+            folder.Write(file.filename(), kOldText);
+            chmod(file.c_str(), c.mode);
+        }
+        if (c.ownedByAnotherUser) ordinary_user::Give(file);
+        if (c.writtenByThatOtherUser) ordinary_user::Give(folder.Path());
+        const struct stat before = StatusOf(file);
+        testing::internal::CaptureStderr();
+        const auto write = [this] {
+            return IniProfile(file).WriteProfileInt("Preferences", "Always On Top", 0) ? 0 : 1;
+        };
+        const int result = c.writtenByThatOtherUser ? ordinary_user::Run(write) : write();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result, c.written ? 0 : 1);
+        EXPECT_EQ(LinesIn(said), c.written ? 0 : 1) << said;
+        const struct stat after = StatusOf(file);
+        EXPECT_EQ(after.st_mode & 07777, c.modeAfter);
+        EXPECT_EQ(after.st_uid, c.mode == 0 ? me : before.st_uid);
+        EXPECT_EQ(after.st_gid, c.mode == 0 ? myGroup : before.st_gid);
+        EXPECT_EQ(folder.Read(file.filename()),
+                  c.written ? std::string(c.mode == 0 ? "[Preferences]\n" : kOldText) + "Always On Top=0\n"
+                            : kOldText);
+        EXPECT_EQ(RegularFilesIn(folder.Path()), std::vector<fs::path>{file});
+        if (c.writtenByThatOtherUser) chown(folder.Path().c_str(), me, myGroup);
+    }
+}
+
+// A link's target is replaced in its own folder, and keeps its own mode.
+TEST_F(ProfileFilesTest, ALinkedProfileKeepsItsTargetsMode) {
+    fs::create_directory(folder / "dotfiles");
+    folder.Write("dotfiles/numivox.INI", kOldText);
+    chmod((folder / "dotfiles/numivox.INI").c_str(), 0644);
+    fs::create_symlink("dotfiles/numivox.INI", file);
+    ASSERT_TRUE(profile.WriteProfileInt("Preferences", "Always On Top", 0));
+    EXPECT_EQ(StatusOf(folder / "dotfiles/numivox.INI").st_mode & 07777, 0644u);
+    EXPECT_TRUE(fs::is_symlink(file));
+}
+
+// Far above the largest profile the program writes: such a file is no profile of the program's, and reading
+// it whole (a sparse 2 GB file) took gigabytes and many seconds at every read. It is neither read nor
+// written, one line says so, and the program runs on the defaults, as for a FIFO.
+TEST_F(ProfileFilesTest, AProfileAboveTheSizeCapIsNeitherReadNorWritten) {
+    constexpr off_t kCap = off_t{16} << 20;
+    for (const off_t size : {kCap + 1, off_t{2} << 30}) {
+        SCOPED_TRACE(size);
+        fs::remove(file);
+        folder.Write(file.filename(), kOldText);
+        ASSERT_EQ(truncate(file.c_str(), size), 0);
+        const struct stat before = StatusOf(file);
+        IniProfile huge(file);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(huge.GetProfileInt("Preferences", "Speak On Input", 0), 0);
+        EXPECT_FALSE(huge.WriteProfileString("History Entries", "Entry 0", "1+1"));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(LinesIn(said), 1) << said;
+        EXPECT_THAT(said, testing::HasSubstr("16 MiB"));
+        const struct stat after = StatusOf(file);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_size, size);
+        EXPECT_EQ(after.st_blocks, before.st_blocks);
+        EXPECT_EQ(RegularFilesIn(folder.Path()), std::vector<fs::path>{file});
+    }
+}
+
+// A write that would take a profile above the cap is refused: the next read would refuse the whole file.
+TEST_F(ProfileFilesTest, AWriteThatWouldPassTheSizeCapIsRefusedAndTheProfileStaysReadable) {
+    const std::string nearlyFull = "[Big]\nKey=" + std::string((16 << 20) - 20, 'x') + "\n";
+    folder.Write(file.filename(), nearlyFull);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(profile.WriteProfileString("History Entries", "Entry 0", std::string(100, '1')));
+    EXPECT_EQ(LinesIn(testing::internal::GetCapturedStderr()), 1);
+    EXPECT_EQ(folder.Read(file.filename()), nearlyFull);
+    EXPECT_EQ(profile.GetProfileString("Big", "Key").size(), nearlyFull.size() - 11);
+}
+
+// Where the user has no folder for settings, the start says so; the profile itself reads nothing, writes
+// nothing and says nothing more.
+TEST(ProfileWithoutAFile, ReadsTheDefaultsAndWritesNothingSilently) {
+    IniProfile none{fs::path()};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(none.GetProfileInt("Preferences", "Always On Top", 7), 7);
+    EXPECT_FALSE(none.WriteProfileInt("Preferences", "Always On Top", 0));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace

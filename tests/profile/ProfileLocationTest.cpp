@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
 
+#include "platform/linux/FileKeyStore.h"
 #include "platform/linux/ProfileLocation.h"
 #include "profile/EnvironmentOverride.h"
+#include "profile/OrdinaryUser.h"
 
 namespace {
 
@@ -22,6 +27,8 @@ const LocationCase kLocations[] = {
     {std::nullopt, "relative/ignored", "/opt/Numivox/numivox", "/home/ann/.config/numivox/numivox.INI"},
     {"/tmp/test-profile", "/xdg", "/opt/Numivox/numivox", "/tmp/test-profile/numivox.INI"},
     {"", "/xdg", "/opt/Numivox/numivox", "/xdg/numivox/numivox.INI"},
+    // The program changes its current folder to its own: a relative profile would land there.
+    {"relative/ignored", "/xdg", "/opt/Numivox/numivox", "/xdg/numivox/numivox.INI"},
     // The executable's name without its extension, in its own letter case.
     {std::nullopt, "/xdg", "/usr/bin/Calc.bin", "/xdg/numivox/Calc.INI"},
     {std::nullopt, "/xdg", "/usr/bin/my.calc.exe", "/xdg/numivox/my.calc.INI"},
@@ -36,6 +43,29 @@ TEST(ProfileLocation, FollowsTheOverrideThenXdgThenHome) {
             << c.configDir.value_or("(unset)") << ", " << c.configHome.value_or("(unset)") << ", "
             << c.executable;
     }
+}
+
+// HOME unset and a user id the password database does not know (a container's, a service's): no rule gives
+// an absolute folder, and a relative one would land in the program folder.
+TEST(ProfileLocation, WithoutHomeAndWithoutAPasswordEntryThereIsNoProfile) {
+    constexpr uid_t kUnknownUser = 54321;
+    if (!ordinary_user::TestsRunAsRoot() || getpwuid(kUnknownUser) != nullptr)
+        GTEST_SKIP() << "needs root and a user id without a password entry";
+    const EnvironmentOverride home("HOME", std::nullopt);
+    const EnvironmentOverride configHome("XDG_CONFIG_HOME", std::nullopt);
+    const EnvironmentOverride configDir("NUMIVOX_CONFIG_DIR", std::nullopt);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setuid(kUnknownUser) != 0) _exit(3);
+        if (!DefaultProfileFolder().empty()) _exit(1);
+        _exit(DefaultProfilePath("/opt/Numivox/numivox").empty() && DefaultKeyStoreFiles().user.empty() ? 0
+                                                                                                        : 2);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    const int result = WEXITSTATUS(status);
+    EXPECT_EQ(result, 0) << "1: a folder, 2: a profile or key file, 3: no user switch";
 }
 
 }  // namespace

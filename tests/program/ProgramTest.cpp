@@ -1,4 +1,6 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -477,24 +479,82 @@ TEST_F(ProgramTest, ClipThatFailsWhileTheCloseChecksShowsABoxThatEnterAnswersAnd
     EXPECT_EQ(HistoryEntry(0), "6+6");
 }
 
-// A runtime folder that cannot hold the lock (here a regular file) passes it on to the cache folder, so a
-// second start is still refused.
-TEST_F(ProgramTest, AnUnusableRuntimeFolderStillKeepsASecondStartOut) {
+// Two starts that would share a profile meet on one lock whatever their runtime folder says: an autostarted
+// copy has XDG_RUNTIME_DIR, one started from "su - user" or some ssh sessions has none.
+struct RuntimeFolderCase {
+    const char* name;
+    std::optional<const char*> first, second;  // XDG_RUNTIME_DIR under the session's home; nothing: unset
+};
+
+void PrintTo(const RuntimeFolderCase& row, std::ostream* out) { *out << row.name; }
+
+class SecondStartWhateverItsRuntimeFolder : public ProgramTest,
+                                            public testing::WithParamInterface<RuntimeFolderCase> {
+protected:
+    std::unique_ptr<Process> StartWithRuntimeFolder(const std::optional<const char*>& runtime) {
+        if (!runtime)
+            return ProgramSession::Start("/usr/bin/env", {"-u", "XDG_RUNTIME_DIR", NUMIVOX_PROGRAM});
+        fs::create_directories(Home() / *runtime);
+        fs::permissions(Home() / *runtime, fs::perms::owner_all);
+        return ProgramSession::Start(NUMIVOX_PROGRAM, {},
+                                     {{"XDG_RUNTIME_DIR", (Home() / *runtime).string()}});
+    }
+};
+
+TEST_P(SecondStartWhateverItsRuntimeFolder, SaysAlreadyRunning) {
     StorePreference("Close To Tray Icon", 0);
-    fs::remove_all(Home() / "runtime");
-    Home().Write("runtime", "not a folder");
-    std::map<std::string, std::string> environment = Environment();
-    environment["XDG_CACHE_HOME"] = (Home() / "cache").string();
-    Process first({NUMIVOX_PROGRAM}, environment);
+    auto first = StartWithRuntimeFolder(GetParam().first);
     const auto calculator = WaitForWindow("Numivox");
     ASSERT_TRUE(calculator);
 
-    Process second({NUMIVOX_PROGRAM}, environment);
+    auto second = StartWithRuntimeFolder(GetParam().second);
     const auto box = WaitForWindow("Already Running");
     ASSERT_TRUE(box);
-    ASSERT_TRUE(CloseAndEndsWell(second, *box));
-    EXPECT_TRUE(fs::exists(Home() / "cache" / "numivox.lock"));
-    ASSERT_TRUE(CloseAndEndsWell(first, *calculator));
+    ASSERT_TRUE(CloseAndEndsWell(*second, *box));
+    EXPECT_TRUE(first->Running());
+    ASSERT_TRUE(CloseAndEndsWell(*first, *calculator));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SecondStartWhateverItsRuntimeFolder,
+                         testing::Values(RuntimeFolderCase{"FirstWithSecondWithout", "runtime", std::nullopt},
+                                         RuntimeFolderCase{"FirstWithoutSecondWith", std::nullopt, "runtime"},
+                                         RuntimeFolderCase{"EachItsOwn", "runtime", "runtime-2"}));
+
+// A user id that the password database does not know, with HOME and the XDG folders unset (a container's
+// or a service's start): no absolute folder for the settings exists. A relative one would land in the
+// program folder, which the program makes its current folder. One line says so, and the calculator works
+// and writes nothing.
+TEST_F(ProgramTest, WithoutAnAbsoluteFolderForTheSettingsOneLineSaysSoAndNothingIsWritten) {
+    constexpr uid_t kUnknownUser = 54321;
+    if (geteuid() != 0 || getpwuid(kUnknownUser) != nullptr)
+        GTEST_SKIP() << "needs root and a user id without a password entry";
+    const fs::path program = ProgramWithoutClip("");  // with every clip
+    fs::permissions(Home().Path(), fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(program.parent_path(), fs::perms::all);
+    const std::string user = std::to_string(kUnknownUser);
+    auto running = ProgramSession::Start(
+        "/bin/sh", {"-c",
+                    "exec setpriv --reuid=$2 --regid=$2 --clear-groups env -u HOME -u XDG_CONFIG_HOME "
+                    "-u XDG_CACHE_HOME -u NUMIVOX_CONFIG_DIR \"$0\" 2>\"$1\"",
+                    program.string(), (Home() / "stderr").string(), user});
+    const auto window = WaitForWindow("Numivox");
+    ASSERT_TRUE(window);
+    Xdotool({"windowfocus", "--sync", std::to_string(window->id)});
+    Xdotool({"type", "2+2"});
+    Xdotool({"key", "Return"});
+    ASSERT_TRUE(CloseAndEndsWell(*running, *window));
+
+    std::vector<std::string> ours;
+    std::istringstream said(Home().Read("stderr"));
+    for (std::string line; std::getline(said, line);)
+        if (line.starts_with("numivox: ")) ours.push_back(line);
+    ASSERT_EQ(ours.size(), 1u) << Home().Read("stderr");
+    EXPECT_THAT(ours[0], testing::HasSubstr("no folder for the settings"));
+    std::vector<std::string> inProgramFolder;
+    for (const fs::directory_entry& entry : fs::directory_iterator(program.parent_path()))
+        inProgramFolder.push_back(entry.path().filename().string());
+    std::sort(inProgramFolder.begin(), inProgramFolder.end());
+    EXPECT_EQ(inProgramFolder, (std::vector<std::string>{"Help", "Sound", "numivox", "numivox-sound.so"}));
 }
 
 // The dialogs that the calculator opens are owned by it: the window manager keeps each above the
