@@ -5,10 +5,16 @@
 
 #include "platform/qt/AnnounceFocus.h"
 
-PageLink::PageLink(QObject* links, QTextEdit* view, const QString& text, int start, int end)
-    : QObject(links), m_view(view), m_text(text), m_start(start), m_end(end) {}
+PageLink::PageLink(QObject* links, QTextBrowser* view, const QUrl& href, const QString& text, int start,
+                   int end)
+    : QObject(links), m_view(view), m_href(href), m_text(text), m_start(start), m_end(end) {}
 
-PageLinks::PageLinks(QTextEdit* view) : QObject(view), m_view(view) {
+void PageLink::Follow() const {
+    QMetaObject::invokeMethod(
+        m_view, [view = m_view, href = m_href] { emit view->anchorClicked(href); }, Qt::QueuedConnection);
+}
+
+PageLinks::PageLinks(QTextBrowser* view) : QObject(view), m_view(view) {
     connect(view, &QTextEdit::textChanged, this, &PageLinks::Collect);
     view->installEventFilter(this);
 }
@@ -32,8 +38,8 @@ const PageLinks* PageLinks::Of(const QTextEdit& view) {
 // A link is the run of the page's text that leads to one address, whatever its look; the view selects it
 // whole when the keyboard reaches it.
 void PageLinks::Collect() {
-    for (PageLink* link : m_links) delete link;
-    m_links.clear();
+    Forget();
+    RenewPage();
     struct Run {
         QString href, text;
         int start;
@@ -51,10 +57,36 @@ void PageLinks::Collect() {
             else
                 runs.push_back({href, fragment.text(), fragment.position()});
         }
-    for (const Run& run : runs)
-        m_links.push_back(
-            new PageLink(this, m_view, run.text, run.start, run.start + static_cast<int>(run.text.size())));
+    for (const Run& run : runs) {
+        m_links.push_back(new PageLink(this, m_view, QUrl(run.href), run.text, run.start,
+                                       run.start + static_cast<int>(run.text.size())));
+        QAccessibleEvent created(m_links.back(), QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&created);
+    }
     if (m_view->hasFocus()) AnnounceFocus(m_view);
+}
+
+// The old page's links leave it before it leaves itself.
+void PageLinks::Forget() {
+    for (PageLink* link : m_links) {
+        QAccessibleEvent destroyed(link, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&destroyed);
+        delete link;
+    }
+    m_links.clear();
+}
+
+// A screen reader speaks a focus only when it moves to another object; the view's page would otherwise stay
+// one object from page to page, and a new page whose view had the focus would go unread.
+void PageLinks::RenewPage() {
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(m_view);
+    if (!page) return;
+    QAccessibleEvent destroyed(m_view, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&destroyed);
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(page));
+    QAccessibleEvent created(m_view, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&created);
 }
 
 void PageLinks::AnnounceReachedLink() {
