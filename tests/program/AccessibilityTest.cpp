@@ -371,6 +371,8 @@ TEST_F(AccessibilityTest, TheHelpPageIsADocumentReadLineByLineWithItsLinksAndPic
         EXPECT_TRUE(WaitFor("document frame", "Help page", [&](const Accessible& a) {
             return a.text.rfind(step.start, 0) == 0;
         })) << step.key;
+        // The caret at the start, nothing selected: the page is read from there.
+        EXPECT_EQ(Read({"caret", "Help page"}), "0\t0\n") << step.key;
         after = static_cast<std::size_t>(announced);
     }
     EXPECT_TRUE(ClosesWell(*program, {"Numivox Help"}));

@@ -4,6 +4,7 @@
   atspi_reader.py tree          every object of the program, one a line: depth, role, name, text, runs,
                                 "showing" or "hidden"
   atspi_reader.py lines NAME    the lines of the text object of that name, as a reader moves line by line
+  atspi_reader.py caret NAME    the caret's offset in the text object of that name and its selection count
   atspi_reader.py events FILE   writes the program's events to FILE as they come, one a line, after "ready";
                                 "locus:" lines tell when the focus reaches another object than before, which
                                 is when a screen reader speaks it
@@ -83,6 +84,14 @@ def lines(name):
         offset = end
 
 
+def caret(name):
+    app = program()
+    found = find(app, name) if app else None
+    if found:
+        text = found.queryText()
+        print("%d\t%d" % (text.caretOffset, text.getNSelections()))
+
+
 def press(name):
     app = program()
     link = find(app, name, lambda accessible: accessible.getRole() == pyatspi.ROLE_LINK) if app else None
@@ -149,5 +158,7 @@ if __name__ == "__main__":
         lines(sys.argv[2])
     elif sys.argv[1] == "events":
         events(sys.argv[2])
+    elif sys.argv[1] == "caret":
+        caret(sys.argv[2])
     elif sys.argv[1] == "press":
         press(sys.argv[2])
