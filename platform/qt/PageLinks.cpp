@@ -4,6 +4,7 @@
 #include <QTextBlock>
 
 #include "platform/qt/AnnounceFocus.h"
+#include "platform/qt/PageText.h"
 
 PageLink::PageLink(QObject* links, QTextBrowser* view, const QUrl& href, const QString& text, int start,
                    int end)
@@ -36,13 +37,14 @@ const PageLinks* PageLinks::Of(const QTextEdit& view) {
 }
 
 // A link is the run of the page's text that leads to one address, whatever its look; the view selects it
-// whole when the keyboard reaches it.
+// whole when the keyboard reaches it. It is named by its text as a screen reader reads it, a picture by its
+// alt text.
 void PageLinks::Collect() {
     Forget();
     RenewPage();
     struct Run {
-        QString href, text;
-        int start;
+        QString href;
+        int start, end;
     };
     std::vector<Run> runs;
     for (QTextBlock block = m_view->document()->begin(); block.isValid(); block = block.next())
@@ -50,16 +52,17 @@ void PageLinks::Collect() {
             const QTextFragment fragment = part.fragment();
             const QString href = fragment.charFormat().anchorHref();
             if (!fragment.charFormat().isAnchor() || href.isEmpty()) continue;
-            const bool continues = !runs.empty() && runs.back().href == href &&
-                                   runs.back().start + runs.back().text.size() == fragment.position();
-            if (continues)
-                runs.back().text += fragment.text();
+            const int end = fragment.position() + fragment.length();
+            if (!runs.empty() && runs.back().href == href && runs.back().end == fragment.position())
+                runs.back().end = end;
             else
-                runs.push_back({href, fragment.text(), fragment.position()});
+                runs.push_back({href, fragment.position(), end});
         }
+    const PageText page(*m_view->document());
     for (const Run& run : runs) {
-        m_links.push_back(new PageLink(this, m_view, QUrl(run.href), run.text, run.start,
-                                       run.start + static_cast<int>(run.text.size())));
+        const int start = page.OffsetOf(run.start);
+        const QString text = page.Text().mid(start, page.OffsetOf(run.end) - start);
+        m_links.push_back(new PageLink(this, m_view, QUrl(run.href), text, run.start, run.end));
         QAccessibleEvent created(m_links.back(), QAccessible::ObjectCreated);
         QAccessible::updateAccessibility(&created);
     }

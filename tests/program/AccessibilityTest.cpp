@@ -308,7 +308,8 @@ TEST_F(AccessibilityTest, TheHelpPageIsADocumentReadLineByLineWithItsLinksAndPic
     auto program = StartProgram(ProgramWithHelp(
         {{"Welcome.htm", "<html><body><h1>Welcome</h1><p>" + paragraph +
                              "</p><p><a href=\"Keys.htm\">Keys page</a></p>"
-                             "<p><a href=\"Tray.htm\">Tray page</a></p></body></html>"},
+                             "<p><a href=\"Tray.htm\"><img src=\"images/tray.png\" alt=\"Tray\"> "
+                             "page</a></p></body></html>"},
          {"Keys.htm",
           "<html><body><p>The keys.</p><table><tr><td><img src=\"images/one.png\" alt=\"1\"></td></tr>"
           "<tr><td><img src=\"images/plus.png\" alt=\"+\"> adds</td></tr></table></body></html>"}}));
