@@ -36,18 +36,19 @@ const PageLinks* PageLinks::Of(const QTextEdit& view) {
     return nullptr;
 }
 
+namespace {
+
+// A run of the page's text that leads to one address: the document's positions of its start and end.
+struct LinkRun {
+    QString href;
+    int start, end;
+};
+
 // A link is the run of the page's text that leads to one address, whatever its look; the view selects it
-// whole when the keyboard reaches it. It is named by its text as a screen reader reads it, a picture by its
-// alt text.
-void PageLinks::Collect() {
-    Forget();
-    RenewPage();
-    struct Run {
-        QString href;
-        int start, end;
-    };
-    std::vector<Run> runs;
-    for (QTextBlock block = m_view->document()->begin(); block.isValid(); block = block.next())
+// whole when the keyboard reaches it.
+std::vector<LinkRun> LinkRuns(const QTextDocument& document) {
+    std::vector<LinkRun> runs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         for (auto part = block.begin(); !part.atEnd(); ++part) {
             const QTextFragment fragment = part.fragment();
             const QString href = fragment.charFormat().anchorHref();
@@ -58,8 +59,17 @@ void PageLinks::Collect() {
             else
                 runs.push_back({href, fragment.position(), end});
         }
+    return runs;
+}
+
+}  // namespace
+
+// A link is named by its text as a screen reader reads it, a picture in it by its alt text.
+void PageLinks::Collect() {
+    Forget();
+    RenewPage();
     const PageText page(*m_view->document());
-    for (const Run& run : runs) {
+    for (const LinkRun& run : LinkRuns(*m_view->document())) {
         const int start = page.OffsetOf(run.start);
         const QString text = page.Text().mid(start, page.OffsetOf(run.end) - start);
         m_links.push_back(new PageLink(this, m_view, QUrl(run.href), text, run.start, run.end));
