@@ -4,11 +4,15 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "platform/qt/CharacterArea.h"
+
 AccessibleDocument::AccessibleDocument(QTextEdit* view) : AccessibleText(view, QAccessible::Document) {}
 
 QTextEdit* AccessibleDocument::View() const { return static_cast<QTextEdit*>(widget()); }
 
-QString AccessibleDocument::Content() const { return View()->toPlainText(); }
+PageText AccessibleDocument::Page() const { return PageText(*View()->document()); }
+
+QString AccessibleDocument::Content() const { return Page().Text(); }
 
 QAccessible::State AccessibleDocument::state() const {
     QAccessible::State state = QAccessibleWidget::state();
@@ -46,8 +50,9 @@ int AccessibleDocument::indexOfChild(const QAccessibleInterface* child) const {
 void AccessibleDocument::selection(int selectionIndex, int* startOffset, int* endOffset) const {
     const QTextCursor cursor = View()->textCursor();
     const bool selected = selectionIndex == 0 && cursor.hasSelection();
-    *startOffset = selected ? cursor.selectionStart() : 0;
-    *endOffset = selected ? cursor.selectionEnd() : 0;
+    const PageText page = Page();
+    *startOffset = selected ? page.OffsetOf(cursor.selectionStart()) : 0;
+    *endOffset = selected ? page.OffsetOf(cursor.selectionEnd()) : 0;
 }
 
 int AccessibleDocument::selectionCount() const { return View()->textCursor().hasSelection() ? 1 : 0; }
@@ -65,20 +70,28 @@ void AccessibleDocument::removeSelection(int selectionIndex) {
 
 void AccessibleDocument::setSelection(int selectionIndex, int startOffset, int endOffset) {
     if (selectionIndex != 0) return;
-    const int count = characterCount();
+    const PageText page = Page();
+    const int count = static_cast<int>(page.Text().size());
     QTextCursor cursor = View()->textCursor();
-    cursor.setPosition(std::clamp(startOffset, 0, count));
-    cursor.setPosition(std::clamp(endOffset, 0, count), QTextCursor::KeepAnchor);
+    cursor.setPosition(page.PositionOf(std::clamp(startOffset, 0, count)));
+    cursor.setPosition(page.PositionOf(std::clamp(endOffset, 0, count)), QTextCursor::KeepAnchor);
     View()->setTextCursor(cursor);
 }
 
-int AccessibleDocument::cursorPosition() const { return View()->textCursor().position(); }
+int AccessibleDocument::cursorPosition() const { return Page().OffsetOf(View()->textCursor().position()); }
 
 void AccessibleDocument::setCursorPosition(int position) { setSelection(0, position, position); }
 
 std::pair<int, int> AccessibleDocument::LineAround(int offset) const {
-    const int count = characterCount();
-    const int at = std::clamp(offset, 0, count);
+    const PageText page = Page();
+    const auto [start, end] =
+        LinePositionsAround(page.PositionOf(std::clamp(offset, 0, static_cast<int>(page.Text().size()))));
+    return {page.OffsetOf(start), page.OffsetOf(end)};
+}
+
+std::pair<int, int> AccessibleDocument::LinePositionsAround(int at) const {
+    // The document counts one more position than its text has characters: the end of its last block.
+    const int count = View()->document()->characterCount() - 1;
     const QTextBlock block = View()->document()->findBlock(at);
     if (!block.isValid()) return {0, count};
     const int blockEnd = std::min(block.position() + block.length(), count);
@@ -123,20 +136,14 @@ QString AccessibleDocument::textAfterOffset(int offset, QAccessible::TextBoundar
     return Line(LineAround(lineEnd), startOffset, endOffset);
 }
 
+// A character of a picture's alt text lies where the picture is drawn.
 QRect AccessibleDocument::characterRect(int offset) const {
     if (offset < 0 || offset >= characterCount()) return {};
-    QTextCursor cursor(View()->document());
-    cursor.setPosition(offset);
-    const QRect before = View()->cursorRect(cursor);
-    cursor.movePosition(QTextCursor::NextCharacter);
-    const QRect after = View()->cursorRect(cursor);
-    const int width = after.y() == before.y() ? std::max(1, after.x() - before.x()) : 1;
-    const QRect character(before.x(), before.y(), width, before.height());
-    return character.translated(View()->viewport()->mapToGlobal(QPoint(0, 0)));
+    return CharacterArea(*View(), Page().PositionOf(offset));
 }
 
 int AccessibleDocument::offsetAtPoint(const QPoint& point) const {
     const QPoint local = View()->viewport()->mapFromGlobal(point);
     if (!View()->viewport()->rect().contains(local)) return -1;
-    return View()->cursorForPosition(local).position();
+    return Page().OffsetOf(View()->cursorForPosition(local).position());
 }

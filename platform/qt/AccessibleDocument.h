@@ -6,10 +6,11 @@
 
 #include "platform/qt/AccessibleText.h"
 #include "platform/qt/PageLinks.h"
+#include "platform/qt/PageText.h"
 
-// A read-only page as screen readers read a document: line by line as the view lays it out, the caret and
-// selection being the view's own, its links inside it. Qt presents a QTextBrowser as a label, which screen
-// readers read only as a whole.
+// A read-only page as screen readers read a document: line by line as the view lays it out, its pictures by
+// their alt text, the caret and selection being the view's own, its links inside it. Qt presents a
+// QTextBrowser as a label, which screen readers read only as a whole.
 class AccessibleDocument : public AccessibleText {
 public:
     explicit AccessibleDocument(QTextEdit* view);
@@ -41,8 +42,11 @@ protected:
 
 private:
     QTextEdit* View() const;
+    PageText Page() const;
     std::vector<PageLink*> Links() const;
     // The start and end of the line, as shown, that holds the offset.
     std::pair<int, int> LineAround(int offset) const;
+    // The same in the document's positions.
+    std::pair<int, int> LinePositionsAround(int position) const;
     QString Line(std::pair<int, int> line, int* startOffset, int* endOffset) const;
 };

@@ -1,6 +1,13 @@
 #include "platform/qt/AccessibleLink.h"
 
+#include "platform/qt/CharacterArea.h"
+
 AccessibleLink::AccessibleLink(PageLink* link) : QAccessibleObject(link) {}
+
+void* AccessibleLink::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+    return QAccessibleObject::interface_cast(type);
+}
 
 PageLink* AccessibleLink::Link() const { return static_cast<PageLink*>(object()); }
 
@@ -20,13 +27,11 @@ QString AccessibleLink::text(QAccessible::Text type) const {
     return type == QAccessible::Name ? Link()->Text() : QString();
 }
 
-// Where the link's text is drawn, from the page's own measure of its characters.
+// Where the link's text is drawn, whether or not the view shows that part of the page.
 QRect AccessibleLink::rect() const {
-    QAccessibleInterface* page = parent();
-    QAccessibleTextInterface* text = page ? page->textInterface() : nullptr;
-    if (!text) return {};
     QRect area;
-    for (int offset = Link()->Start(); offset < Link()->End(); ++offset) area |= text->characterRect(offset);
+    for (int position = Link()->Start(); position < Link()->End(); ++position)
+        area |= CharacterArea(*Link()->View(), position);
     return area;
 }
 
@@ -39,5 +44,17 @@ QAccessible::State AccessibleLink::state() const {
     const QTextCursor cursor = Link()->View()->textCursor();
     state.focused = Link()->View()->hasFocus() && cursor.selectionStart() == Link()->Start() &&
                     cursor.selectionEnd() == Link()->End();
+    const QWidget* viewport = Link()->View()->viewport();
+    state.invisible = !viewport->isVisible();
+    const QRect shown(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+    state.offscreen = !shown.intersects(rect());
     return state;
 }
+
+QStringList AccessibleLink::actionNames() const { return {pressAction()}; }
+
+void AccessibleLink::doAction(const QString& actionName) {
+    if (actionName == pressAction()) Link()->Follow();
+}
+
+QStringList AccessibleLink::keyBindingsForAction(const QString&) const { return {}; }

@@ -1,32 +1,37 @@
 #pragma once
 
 #include <QObject>
-#include <QTextEdit>
+#include <QTextBrowser>
+#include <QUrl>
 #include <vector>
 
-// A link of the page a view shows: its text and where that lies in the page.
+// A link of the page a view shows: its text, where that lies in the page and where it leads.
 class PageLink : public QObject {
 public:
-    PageLink(QObject* links, QTextEdit* view, const QString& text, int start, int end);
+    PageLink(QObject* links, QTextBrowser* view, const QUrl& href, const QString& text, int start, int end);
 
-    QTextEdit* View() const { return m_view; }
+    QTextBrowser* View() const { return m_view; }
     const QString& Text() const { return m_text; }
     int Start() const { return m_start; }
     int End() const { return m_end; }
+    // Follows the link as a click would, once the caller is done: following it replaces the page's links.
+    void Follow() const;
 
 private:
-    QTextEdit* m_view;
+    QTextBrowser* m_view;
+    QUrl m_href;
     QString m_text;
     int m_start;
     int m_end;
 };
 
 // The links of a view's page as screen readers find them: objects inside the page, announced when the
-// keyboard reaches one; a new page, as when a link is followed, is announced by the page taking the focus
-// again.
+// keyboard reaches one. Each page the view shows, as after a link or a step back or forward, is a new
+// document to screen readers, as a browser's page is: the old page and its links leave, the new ones come,
+// and the new page takes the focus if the view has it, so that it is read whatever had the focus before.
 class PageLinks : public QObject {
 public:
-    explicit PageLinks(QTextEdit* view);
+    explicit PageLinks(QTextBrowser* view);
 
     const std::vector<PageLink*>& Links() const { return m_links; }
     // The links of the view, if it keeps them.
@@ -37,8 +42,10 @@ protected:
 
 private:
     void Collect();
+    void Forget();
+    void RenewPage();
     void AnnounceReachedLink();
 
-    QTextEdit* m_view;
+    QTextBrowser* m_view;
     std::vector<PageLink*> m_links;
 };

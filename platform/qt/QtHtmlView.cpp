@@ -54,6 +54,20 @@ void QtHtmlView::ShowMessage(const std::string& text) {
 
 void QtHtmlView::OpenInBrowser(const std::string& url) { QtShell().OpenUrl(url); }
 
+// A step back or forward shows the page from its start, as following a link does. QTextBrowser would select
+// the link last followed from it, and a screen reader would read that line instead of the page's first.
+void QtHtmlView::backward() {
+    QTextBrowser::backward();
+    ShowFromStart();
+}
+
+void QtHtmlView::forward() {
+    QTextBrowser::forward();
+    ShowFromStart();
+}
+
+void QtHtmlView::ShowFromStart() { moveCursor(QTextCursor::Start); }
+
 void QtHtmlView::OnAnchorClicked(const QUrl& link) {
     if (!m_events) return;
     const QUrl resolved = source().resolved(link);

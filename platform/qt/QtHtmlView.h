@@ -17,11 +17,15 @@ public:
     void ShowMessage(const std::string& text) override;
     void OpenInBrowser(const std::string& url) override;
 
+    void backward() override;
+    void forward() override;
+
 protected:
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
     void OnAnchorClicked(const QUrl& link);
+    void ShowFromStart();
 
     IHtmlViewEvents* m_events = nullptr;
 };

@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 struct Accessible {
     int depth = 0;
     std::string role, name, text, runs;
+    bool showing = false;
     int parent = -1;
 };
 
@@ -74,8 +75,9 @@ protected:
         std::vector<int> holders;
         for (const std::string& line : SplitLines(Read({"tree"}))) {
             const std::vector<std::string> fields = SplitTabs(line);
-            if (fields.size() != 5) continue;
-            Accessible accessible{std::stoi(fields[0]), fields[1], fields[2], fields[3], fields[4]};
+            if (fields.size() != 6) continue;
+            Accessible accessible{std::stoi(fields[0]),  fields[1], fields[2], fields[3], fields[4],
+                                  fields[5] == "showing"};
             holders.resize(static_cast<std::size_t>(accessible.depth));
             accessible.parent = holders.empty() ? -1 : holders.back();
             holders.push_back(static_cast<int>(tree.size()));
@@ -91,12 +93,13 @@ protected:
         return std::nullopt;
     }
 
-    // The object once the program shows it, as it is then.
+    // The object once the program shows it ready, as it is then; nothing if it never is.
     std::optional<Accessible> WaitFor(
         const std::string& role, const std::string& name,
         const std::function<bool(const Accessible&)>& ready = [](const Accessible&) { return true; }) {
         std::optional<Accessible> found;
-        WaitUntil([&] { return (found = Find(Tree(), role, name)) && ready(*found); }, kPatience);
+        if (!WaitUntil([&] { return (found = Find(Tree(), role, name)) && ready(*found); }, kPatience))
+            return std::nullopt;
         return found;
     }
 
@@ -293,38 +296,44 @@ TEST_F(AccessibilityTest, EveryArrowKeyInTheHistoryIsAnnounced) {
     EXPECT_TRUE(ClosesWell(*program, {"Numivox Question History"}));
 }
 
-// The help page is a document that a screen reader reads line by line as the view lays it out; the arrow
-// keys move its caret, its links are inside it and announced as the keyboard reaches them, and a followed
-// link announces the new page.
-TEST_F(AccessibilityTest, TheHelpPageIsADocumentReadLineByLineWithItsLinks) {
+// The help page is a document that a screen reader reads line by line as the view lays it out, its pictures
+// by their alt text; the arrow keys move its caret, its links are inside it and announced as the keyboard
+// reaches them either way, and every new page, by a link or by a step back or forward, takes the focus as
+// another object than the one before, which is what a screen reader speaks.
+TEST_F(AccessibilityTest, TheHelpPageIsADocumentReadLineByLineWithItsLinksAndPictures) {
     const std::string paragraph =
         "A paragraph long enough to take more than one line in a view that is five hundred and fifty pixels "
         "wide, whatever its font.";
     Events events(*this);
-    auto program = StartProgram(
-        ProgramWithHelp({{"Welcome.htm", "<html><body><h1>Welcome</h1><p>" + paragraph +
-                                             "</p><p><a href=\"Keys.htm\">Keys page</a></p></body></html>"},
-                         {"Keys.htm", "<html><body><p>The keys.</p></body></html>"}}));
+    auto program = StartProgram(ProgramWithHelp(
+        {{"Welcome.htm", "<html><body><h1>Welcome</h1><p>" + paragraph +
+                             "</p><p><a href=\"Keys.htm\">Keys page</a></p>"
+                             "<p><a href=\"Tray.htm\"><img src=\"images/tray.png\" alt=\"Tray\"> "
+                             "page</a></p></body></html>"},
+         {"Keys.htm",
+          "<html><body><p>The keys.</p><table><tr><td><img src=\"images/one.png\" alt=\"1\"></td></tr>"
+          "<tr><td><img src=\"images/plus.png\" alt=\"+\"> adds</td></tr></table></body></html>"}}));
     ASSERT_TRUE(WaitFor("text", "Question"));
     Keys("Numivox", {"r"});
     ASSERT_TRUE(WaitForWindow("Numivox Help"));
     const auto page = WaitFor("document frame", "Help page", [](const Accessible& a) {
-        return a.text.find("Keys page") != std::string::npos;
+        return a.text.find("Tray page") != std::string::npos;
     });
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->text, "Welcome\\n" + paragraph + "\\nKeys page");
+    EXPECT_EQ(page->text, "Welcome\\n" + paragraph + "\\nKeys page\\nTray page");
     const std::vector<std::string> contents = Contents("document frame", "Help page");
-    EXPECT_NE(std::find(contents.begin(), contents.end(), "link Keys page"), contents.end());
+    for (const char* link : {"link Keys page", "link Tray page"})
+        EXPECT_NE(std::find(contents.begin(), contents.end(), link), contents.end()) << link;
 
     const std::vector<std::string> lines = SplitLines(Read({"lines", "Help page"}));
-    ASSERT_GE(lines.size(), 4u);
+    ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(lines.front(), "Welcome\\n");
-    EXPECT_EQ(lines.back(), "Keys page");
+    EXPECT_EQ(lines.back(), "Tray page");
     std::string joined;
     for (const std::string& line : lines) joined += line;
     EXPECT_EQ(joined, page->text);
 
-    // The OK key has the focus; the page is next, and its link after that.
+    // The OK key has the focus; the page is next, and its links after that.
     Keys("Numivox Help", {"Tab"});
     const int focused = events.WaitFor("focus:\tdocument frame\tHelp page");
     ASSERT_GE(focused, 0);
@@ -333,12 +342,76 @@ TEST_F(AccessibilityTest, TheHelpPageIsADocumentReadLineByLineWithItsLinks) {
                              static_cast<std::size_t>(focused)),
               0);
     Keys("Numivox Help", {"Tab"});
-    const int link = events.WaitFor("focus:\tlink\tKeys page", static_cast<std::size_t>(focused));
-    ASSERT_GE(link, 0) << testing::PrintToString(events.Heard());
+    const int first = events.WaitFor("focus:\tlink\tKeys page", static_cast<std::size_t>(focused));
+    ASSERT_GE(first, 0) << testing::PrintToString(events.Heard());
+    Keys("Numivox Help", {"Tab"});
+    const int second = events.WaitFor("focus:\tlink\tTray page", static_cast<std::size_t>(first));
+    ASSERT_GE(second, 0) << testing::PrintToString(events.Heard());
+    Keys("Numivox Help", {"shift+Tab"});
+    const int back = events.WaitFor("focus:\tlink\tKeys page", static_cast<std::size_t>(second));
+    ASSERT_GE(back, 0) << testing::PrintToString(events.Heard());
+
     Keys("Numivox Help", {"Return"});
-    EXPECT_GE(events.WaitFor("focus:\tdocument frame\tHelp page", static_cast<std::size_t>(link)), 0);
-    EXPECT_TRUE(
-        WaitFor("document frame", "Help page", [](const Accessible& a) { return a.text == "The keys."; }));
+    const int followed = events.WaitFor("locus:\tdocument frame\tHelp page", static_cast<std::size_t>(back));
+    EXPECT_GE(followed, 0) << testing::PrintToString(events.Heard());
+    ASSERT_TRUE(WaitFor("document frame", "Help page",
+                        [](const Accessible& a) { return a.text == "The keys.\\n1\\n+ adds\\n"; }));
+    EXPECT_EQ(SplitLines(Read({"lines", "Help page"})),
+              (std::vector<std::string>{"The keys.\\n", "1\\n", "+ adds\\n"}));
+
+    // The steps back and forward come after the page had the focus itself.
+    std::size_t after = static_cast<std::size_t>(std::max(followed, back));
+    const struct {
+        const char* key;
+        std::string start;
+    } steps[] = {{"alt+Left", "Welcome"}, {"alt+Right", "The keys."}, {"alt+Left", "Welcome"}};
+    for (const auto& step : steps) {
+        Keys("Numivox Help", {step.key});
+        const int announced = events.WaitFor("locus:\tdocument frame\tHelp page", after + 1);
+        ASSERT_GE(announced, 0) << step.key << testing::PrintToString(events.Heard());
+        EXPECT_TRUE(WaitFor("document frame", "Help page", [&](const Accessible& a) {
+            return a.text.rfind(step.start, 0) == 0;
+        })) << step.key;
+        // The caret at the start, nothing selected: the page is read from there.
+        EXPECT_EQ(Read({"caret", "Help page"}), "0\t0\n") << step.key;
+        after = static_cast<std::size_t>(announced);
+    }
+    EXPECT_TRUE(ClosesWell(*program, {"Numivox Help"}));
+}
+
+// A page's links leave with it, as screen readers are told, and an old link then reads as defunct; a link
+// follows by its press action, and one scrolled out of view is not showing.
+TEST_F(AccessibilityTest, HelpLinksArePressedLeaveWithTheirPageAndShowOnlyInView) {
+    std::string filler;
+    for (int line = 0; line < 40; ++line) filler += "<p>Line " + std::to_string(line) + ".</p>";
+    Events events(*this);
+    auto program = StartProgram(ProgramWithHelp(
+        {{"Welcome.htm", "<html><body><p><a href=\"Keys.htm\">Keys page</a></p>" + filler +
+                             "<p><a href=\"Tray.htm\">Far link</a></p></body></html>"},
+         {"Keys.htm",
+          "<html><body><p>The keys.</p><p><a href=\"Welcome.htm\">Welcome page</a></p></body></html>"}}));
+    ASSERT_TRUE(WaitFor("text", "Question"));
+    Keys("Numivox", {"r"});
+    const auto near = WaitFor("link", "Keys page");
+    ASSERT_TRUE(near);
+    EXPECT_TRUE(near->showing);
+    const auto far = WaitFor("link", "Far link");
+    ASSERT_TRUE(far);
+    EXPECT_FALSE(far->showing);
+
+    const std::size_t before = events.Heard().size();
+    EXPECT_EQ(SplitLines(Read({"press", "Keys page"})),
+              (std::vector<std::string>{"actions\tpress", "defunct"}));
+    EXPECT_TRUE(WaitFor("document frame", "Help page",
+                        [](const Accessible& a) { return a.text.rfind("The keys.", 0) == 0; }));
+    EXPECT_GE(events.WaitFor("object:children-changed:add\tdocument frame\tHelp page", before), 0)
+        << testing::PrintToString(events.Heard());
+    const std::vector<std::string> heard = events.Heard();
+    const auto removed = std::count_if(
+        heard.begin() + static_cast<std::ptrdiff_t>(before), heard.end(),
+        [](const std::string& event) { return event.rfind("object:children-changed:remove\t", 0) == 0; });
+    // The two links of the old page, and the old page itself.
+    EXPECT_EQ(removed, 3) << testing::PrintToString(heard);
     EXPECT_TRUE(ClosesWell(*program, {"Numivox Help"}));
 }
 

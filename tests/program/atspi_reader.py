@@ -1,11 +1,18 @@
 #!/usr/bin/python3
 """What a screen reader reads of the numivox windows, through the AT-SPI bus.
 
-  atspi_reader.py tree          every object of the program, one a line: depth, role, name, text, runs
+  atspi_reader.py tree          every object of the program, one a line: depth, role, name, text, runs,
+                                "showing" or "hidden"
   atspi_reader.py lines NAME    the lines of the text object of that name, as a reader moves line by line
-  atspi_reader.py events FILE   writes the program's events to FILE as they come, one a line, after "ready"
+  atspi_reader.py caret NAME    the caret's offset in the text object of that name and its selection count
+  atspi_reader.py events FILE   writes the program's events to FILE as they come, one a line, after "ready";
+                                "locus:" lines tell when the focus reaches another object than before, which
+                                is when a screen reader speaks it
+  atspi_reader.py press NAME    the actions of the link of that name, then presses it: "defunct" once the
+                                link has left, else "alive"
 """
 import sys
+import time
 
 import pyatspi
 
@@ -42,20 +49,21 @@ def runs(text):
 def tree(accessible, depth):
     text = text_of(accessible)
     content = escaped(text.getText(0, -1)) if text else "-"
+    showing = "showing" if accessible.getState().contains(pyatspi.STATE_SHOWING) else "hidden"
     print("\t".join([str(depth), accessible.getRoleName(), escaped(accessible.name or ""), content,
-                     runs(text) if text else "-"]))
+                     runs(text) if text else "-", showing]))
     for index in range(accessible.childCount):
         child = accessible.getChildAtIndex(index)
         if child is not None:
             tree(child, depth + 1)
 
 
-def find(accessible, name):
-    if accessible.name == name and text_of(accessible):
+def find(accessible, name, fits=text_of):
+    if accessible.name == name and fits(accessible):
         return accessible
     for index in range(accessible.childCount):
         child = accessible.getChildAtIndex(index)
-        found = find(child, name) if child is not None else None
+        found = find(child, name, fits) if child is not None else None
         if found:
             return found
     return None
@@ -76,21 +84,67 @@ def lines(name):
         offset = end
 
 
+def caret(name):
+    app = program()
+    found = find(app, name) if app else None
+    if found:
+        text = found.queryText()
+        print("%d\t%d" % (text.caretOffset, text.getNSelections()))
+
+
+def press(name):
+    app = program()
+    link = find(app, name, lambda accessible: accessible.getRole() == pyatspi.ROLE_LINK) if app else None
+    if not link:
+        return
+    action = link.queryAction()
+    names = [action.getName(index).lower() for index in range(action.nActions)]
+    print("\t".join(["actions"] + names), flush=True)
+    if "press" not in names:
+        return
+    action.doAction(names.index("press"))
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline:
+        link.clearCache()
+        if link.getState().contains(pyatspi.STATE_DEFUNCT):
+            print("defunct")
+            return
+        time.sleep(0.1)
+    print("alive")
+
+
+# The role and name of an object that may already have left the program, as a screen reader holds them.
+def described(accessible):
+    try:
+        return [accessible.getRoleName(), escaped(accessible.name or "")]
+    except Exception:
+        return ["gone", ""]
+
+
 def events(path):
     out = open(path, "w", buffering=1)
+    locus = [None]
 
     def heard(event):
         source = event.source
-        if source is None or source.getApplication() is None or source.getApplication().name != "numivox":
+        try:
+            ours = source is not None and source.getApplication().name == "numivox"
+        except Exception:
+            ours = False
+        if not ours:
             return
         if event.type.startswith("object:state-changed:") and not event.detail1:
             return
-        out.write("\t".join([event.type, source.getRoleName(), escaped(source.name or "")]) + "\n")
+        out.write("\t".join([event.type] + described(source)) + "\n")
+        focused = event.type in ("focus:", "object:state-changed:focused")
+        if focused and source != locus[0]:
+            locus[0] = source
+            out.write("\t".join(["locus:"] + described(source)) + "\n")
 
     pyatspi.Registry.registerEventListener(
         heard, "focus:", "object:state-changed:focused", "object:state-changed:selected",
         "object:selection-changed", "object:value-changed", "object:text-changed:insert",
-        "object:text-caret-moved")
+        "object:text-caret-moved", "object:children-changed")
     out.write("ready\n")
     pyatspi.Registry.start()
 
@@ -104,3 +158,7 @@ if __name__ == "__main__":
         lines(sys.argv[2])
     elif sys.argv[1] == "events":
         events(sys.argv[2])
+    elif sys.argv[1] == "caret":
+        caret(sys.argv[2])
+    elif sys.argv[1] == "press":
+        press(sys.argv[2])

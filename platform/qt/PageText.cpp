@@ -1,0 +1,43 @@
+#include "platform/qt/PageText.h"
+
+#include <QTextBlock>
+
+PageText::PageText(const QTextDocument& document) {
+    const QString plain = document.toPlainText();
+    int copied = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto part = block.begin(); !part.atEnd(); ++part) {
+            const QTextFragment fragment = part.fragment();
+            if (!fragment.charFormat().isImageFormat()) continue;
+            const QString alt = fragment.charFormat().stringProperty(QTextFormat::ImageAltText);
+            // Pictures side by side of one look share a fragment, one character each.
+            for (int position = fragment.position(); position < fragment.position() + fragment.length();
+                 ++position) {
+                m_text += QStringView(plain).mid(copied, position - copied);
+                m_text += alt;
+                copied = position + 1;
+                m_pictures.push_back({position, static_cast<int>(alt.size())});
+            }
+        }
+    m_text += QStringView(plain).mid(copied);
+}
+
+int PageText::OffsetOf(int position) const {
+    int offset = position;
+    for (const Picture& picture : m_pictures) {
+        if (picture.position >= position) break;
+        offset += picture.length - 1;
+    }
+    return offset;
+}
+
+int PageText::PositionOf(int offset) const {
+    int added = 0;  // by the alt texts before the offset, less the characters they stand for
+    for (const Picture& picture : m_pictures) {
+        const int start = picture.position + added;
+        if (offset < start) break;
+        if (offset < start + picture.length) return picture.position;
+        added += picture.length - 1;
+    }
+    return offset - added;
+}
