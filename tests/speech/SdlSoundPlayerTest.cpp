@@ -153,13 +153,17 @@ TEST_P(ClipFiles, OnlyARegularFileOfAClipsSizeIsPlayed) {
     const TempFolder folder;
     const std::string path = GetParam().make(folder);
     SdlSoundPlayerFactory players;
-    auto opening = std::async(std::launch::async, [&] { return players.Open(path); });
-    if (opening.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-        ADD_FAILURE() << "the player waits in opening " << path;
-        // A writer that comes and goes ends the wait of a reader on a pipe.
+    std::promise<void> opened;
+    auto waited = std::async(std::launch::async, [&path, done = opened.get_future()] {
+        if (done.wait_for(std::chrono::seconds(10)) == std::future_status::ready) return false;
+        // A writer that comes and goes ends a reader's wait on a pipe.
         close(open(path.c_str(), O_WRONLY | O_NONBLOCK));
-    }
-    EXPECT_EQ(opening.get()->CanPlay(), GetParam().playable);
+        return true;
+    });
+    const bool playable = players.Open(path)->CanPlay();
+    opened.set_value();
+    EXPECT_FALSE(waited.get()) << "the player waited in opening " << path;
+    EXPECT_EQ(playable, GetParam().playable);
 }
 
 INSTANTIATE_TEST_SUITE_P(
