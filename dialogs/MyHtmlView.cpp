@@ -1,13 +1,10 @@
 #include "dialogs/MyHtmlView.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <system_error>
+
+#include "utilities/RegularFile.h"
 
 namespace fs = std::filesystem;
 
@@ -25,34 +22,6 @@ fs::path Resolved(const fs::path& path) {
     std::error_code error;
     const fs::path resolved = fs::weakly_canonical(path, error);
     return error ? path.lexically_normal() : resolved;
-}
-
-// Up to size bytes from the open file; fewer when it ends early or fails.
-std::string ReadUpTo(int file, std::size_t size) {
-    std::string bytes(size, '\0');
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t got = ::read(file, bytes.data() + done, size - done);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        done += static_cast<std::size_t>(got);
-    }
-    bytes.resize(done);
-    return bytes;
-}
-
-// The bytes of a regular file no larger than largest; nothing for anything else. The type is checked on the
-// opened file, which is opened without blocking, so a pipe or a device under a page's name is never read.
-std::optional<std::string> ReadRegularFile(const fs::path& path, std::uintmax_t largest) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (file < 0) return std::nullopt;
-    std::optional<std::string> bytes;
-    struct stat status {};
-    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
-        static_cast<std::uintmax_t>(status.st_size) <= largest)
-        bytes = ReadUpTo(file, static_cast<std::size_t>(status.st_size));
-    ::close(file);
-    return bytes;
 }
 
 }  // namespace

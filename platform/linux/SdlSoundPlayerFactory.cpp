@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
-#include <cstdio>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
+#include <string>
 #include <utility>
 
 #include "speech/WavHeader.h"
+#include "utilities/RegularFile.h"
 
 namespace {
 
@@ -17,19 +20,15 @@ constexpr int kChannels = 1;
 // About 23 ms per buffer: a key sound starts promptly without the device running dry.
 constexpr int kBufferSamples = 512;
 
-// C streams rather than iostreams: reading a folder or a failing disk then gives an error, not an exception.
-std::vector<unsigned char> ReadWholeFile(const std::string& path) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    std::vector<unsigned char> bytes;
-    if (!file) return bytes;
-    unsigned char block[65536];
-    while (std::size_t got = std::fread(block, 1, sizeof block, file.get()))
-        bytes.insert(bytes.end(), block, block + got);
-    return std::ferror(file.get()) ? std::vector<unsigned char>{} : bytes;
+// Far above the largest clip shipped (about 70 KiB); anything larger is no clip of ours and is not read.
+constexpr std::uintmax_t kLargestClip = 16 * 1024 * 1024;
+
+std::span<const unsigned char> Bytes(const std::string& file) {
+    return {reinterpret_cast<const unsigned char*>(file.data()), file.size()};
 }
 
-MixChunkPtr DecodeClip(const std::vector<unsigned char>& file) {
-    if (file.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return nullptr;
+MixChunkPtr DecodeClip(const std::string& file) {
+    static_assert(kLargestClip <= std::numeric_limits<int>::max(), "SDL takes a clip's size as an int");
     SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     return MixChunkPtr(source ? Mix_LoadWAV_RW(source, 1) : nullptr);
 }
@@ -45,10 +44,11 @@ SdlSoundPlayerFactory::~SdlSoundPlayerFactory() {
 }
 
 std::unique_ptr<ISoundPlayer> SdlSoundPlayerFactory::Open(const std::string& path) {
-    std::vector<unsigned char> file = ReadWholeFile(path);
-    std::optional<WavHeader> header = ReadWavHeader(file);
+    // A pipe, a device or a huge file under a clip's name is a clip that cannot be played.
+    const std::optional<std::string> file = ReadRegularFile(path, kLargestClip);
+    const std::optional<WavHeader> header = file ? ReadWavHeader(Bytes(*file)) : std::nullopt;
     if (!header) return std::make_unique<SdlSoundPlayer>(*this, nullptr, 0);
-    MixChunkPtr clip = OpenDevice() ? DecodeClip(file) : nullptr;
+    MixChunkPtr clip = OpenDevice() ? DecodeClip(*file) : nullptr;
     return std::make_unique<SdlSoundPlayer>(*this, std::move(clip), WavLengthMs(*header));
 }
 

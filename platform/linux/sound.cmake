@@ -11,7 +11,7 @@ add_library(numivox_sound STATIC
   ${CMAKE_CURRENT_LIST_DIR}/SdlSoundPlayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SdlSoundPlayerFactory.cpp
 )
-target_link_libraries(numivox_sound PUBLIC numivox_platform numivox_speech SDL2::SDL2 SDL2_mixer::SDL2_mixer)
+target_link_libraries(numivox_sound PUBLIC numivox_platform numivox_speech numivox_files SDL2::SDL2 SDL2_mixer::SDL2_mixer)
 # Linked into the module as well as into the tests.
 set_target_properties(numivox_sound numivox_speech PROPERTIES POSITION_INDEPENDENT_CODE ON)
 

@@ -60,17 +60,32 @@ bool IsUserInput(QEvent::Type type) {
     }
 }
 
-// The window an event goes to, whether it is sent to the window or to one of its widgets.
+bool IsDragAndDrop(QEvent::Type type) {
+    return type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop;
+}
+
+// Input that Qt hands on as sent rather than spontaneous events: a drag over a window and its drop, and a
+// shortcut, which Qt takes from the key press before the press itself reaches the window.
+bool IsSentUserInput(QEvent::Type type) { return IsDragAndDrop(type) || type == QEvent::Shortcut; }
+
+bool IsBlockedInput(const QEvent& event) {
+    return event.spontaneous() ? IsUserInput(event.type()) : IsSentUserInput(event.type());
+}
+
+// The window an event goes to, whether it is sent to the window, to one of its widgets or to an object a
+// widget owns (a shortcut).
 QWindow* WindowOf(QObject* receiver) {
-    if (auto* window = qobject_cast<QWindow*>(receiver)) return window;
-    if (auto* widget = qobject_cast<QWidget*>(receiver)) return widget->window()->windowHandle();
+    for (QObject* object = receiver; object; object = object->parent()) {
+        if (auto* window = qobject_cast<QWindow*>(object)) return window;
+        if (auto* widget = qobject_cast<QWidget*>(object)) return widget->window()->windowHandle();
+    }
     return nullptr;
 }
 
-// Drops what the user does to the windows shown when it was made: keys, buttons, wheel, touch, context menus
-// and closing. Everything else, painting and timers included, goes on. A window that opens meanwhile (a box
-// about a sound that failed, a menu) takes input as usual: it runs a loop of its own, which the wait cannot
-// end, so a window nobody could answer would keep the program waiting for good.
+// Drops what the user does to the windows shown when it was made: keys, shortcuts, buttons, wheel, touch,
+// context menus, drops and closing. Everything else, painting and timers included, goes on. A window that
+// opens meanwhile (a box about a sound that failed, a menu) takes input as usual: it runs a loop of its own,
+// which the wait cannot end, so a window nobody could answer would keep the program waiting for good.
 class UserInputDropper : public QObject {
 public:
     UserInputDropper() {
@@ -83,13 +98,17 @@ public:
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
-        if (!event->spontaneous() || !IsUserInput(event->type())) return false;
-        const QWindow* window = WindowOf(receiver);
+        if (!IsBlockedInput(*event) || !ShownAtStart(WindowOf(receiver))) return false;
+        if (IsDragAndDrop(event->type())) event->ignore();  // the drag's source shows that nothing takes it
+        return true;
+    }
+
+private:
+    bool ShownAtStart(const QWindow* window) const {
         return !window || std::any_of(m_shownAtStart.cbegin(), m_shownAtStart.cend(),
                                       [window](const QPointer<QWindow>& shown) { return shown == window; });
     }
 
-private:
     // Guarded, so that a window made meanwhile where a closed one was is not taken for it.
     QList<QPointer<QWindow>> m_shownAtStart;
 };

@@ -31,14 +31,4 @@ inline int Listen(int& port) {
     return listener;
 }
 
-// A connection to the port, or -1.
-inline int Connect(int port) {
-    const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in address = Address(port);
-    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-        return connection;
-    close(connection);
-    return -1;
-}
-
 }  // namespace loopback

@@ -186,8 +186,12 @@ protected:
         FAIL() << "no control " << id;
     }
 
+    // Presses the key once the window has the keyboard's focus; pressed before, it would go to the window
+    // that had it.
     void PressKey(const Window& window, const std::string& key) {
-        Xdotool({"windowfocus", std::to_string(window.id)});
+        Xdotool({"windowfocus", "--sync", std::to_string(window.id)});
+        ASSERT_TRUE(WaitUntil([&] { return X().HasFocus(window.id); }, kPatience))
+            << '"' << window.name << "\" does not get the focus";
         Xdotool({"key", key});
     }
 
@@ -818,6 +822,7 @@ TEST_F(ProgramTest, TheShippedWelcomePageOpens) {
     ASSERT_TRUE(help);
     Screenshot("numivox-help-shipped.png");
     PressKey(*help, "Escape");
+    ASSERT_TRUE(WaitUntilNotMapped("Numivox Help"));
     ASSERT_TRUE(CloseAndEndsWell(*program, *window));
 }
 

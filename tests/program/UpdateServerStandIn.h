@@ -1,12 +1,14 @@
 #pragma once
 
-// The update server as the whole program meets it, on the loopback interface: openssl's test server answers
-// HTTPS for the update host with a certificate from an authority made for the run, and a proxy, which the
-// program reaches through https_proxy as it would a desktop's, tunnels every CONNECT to it.
+// The update server as the whole program meets it: openssl's test server answers HTTPS for the update host
+// with a certificate from an authority made for the run, on a local socket in the run's folder, and a proxy
+// on the loopback interface, which the program reaches through https_proxy as it would a desktop's, tunnels
+// every CONNECT to it. Only the proxy has a port, which the system chooses and the proxy keeps open.
 
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -36,16 +38,15 @@ public:
             << "\r\nConnection: close\r\n\r\n"
             << versionFile;
         MakeCertificates(host);
-        const int serverPort = FreePort();
         m_server = std::make_unique<Process>(std::vector<std::string>{
             "/bin/sh", "-c",
-            "cd \"$0\" && exec openssl s_server -quiet -HTTP -cert server.pem -key server.key -accept "
-            "127.0.0.1:$1 >/dev/null 2>&1",
-            m_folder.string(), std::to_string(serverPort)});
-        if (!WaitUntil([&] { return Accepts(serverPort); }, std::chrono::seconds(30)))
+            "cd \"$0\" && exec openssl s_server -quiet -HTTP -cert server.pem -key server.key -unix "
+            "server.socket >/dev/null 2>&1",
+            m_folder.string()});
+        if (!WaitUntil([&] { return Accepts(); }, std::chrono::seconds(30)))
             throw std::runtime_error("openssl s_server does not answer");
         m_listener = loopback::Listen(m_proxyPort);
-        m_proxy = std::thread([this, serverPort] { TunnelUntilStopped(serverPort); });
+        m_proxy = std::thread([this] { TunnelUntilStopped(); });
     }
     ~UpdateServerStandIn() {
         m_stop = true;
@@ -81,35 +82,49 @@ private:
             throw std::runtime_error("openssl could not make the certificates");
     }
 
-    static int FreePort() {
-        int port = 0;
-        close(loopback::Listen(port));
-        return port;
+    // A connection to openssl's server, or -1.
+    int ConnectToServer() const {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::string path = (m_folder / "server.socket").string();
+        if (path.size() >= sizeof address.sun_path) throw std::runtime_error("socket path too long: " + path);
+        path.copy(address.sun_path, path.size());
+        const int connection = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            return connection;
+        close(connection);
+        return -1;
     }
-    static bool Accepts(int port) {
-        const int connection = loopback::Connect(port);
+    bool Accepts() const {
+        const int connection = ConnectToServer();
         if (connection >= 0) close(connection);
         return connection >= 0;
     }
 
-    void TunnelUntilStopped(int serverPort) {
-        while (!m_stop) {
-            pollfd waiting{m_listener, POLLIN, 0};
-            if (poll(&waiting, 1, 100) <= 0) continue;
+    // Waits until the descriptor can be read; false once the stand-in stops.
+    bool Readable(int descriptor) const {
+        pollfd waiting{descriptor, POLLIN, 0};
+        while (!m_stop)
+            if (poll(&waiting, 1, 100) > 0) return true;
+        return false;
+    }
+
+    void TunnelUntilStopped() {
+        while (Readable(m_listener)) {
             const int client = accept(m_listener, nullptr, nullptr);
-            if (client >= 0) Tunnel(client, serverPort);
+            if (client >= 0) Tunnel(client);
         }
     }
     // Reads the CONNECT request, whatever host it names, and then relays both ways until one side closes.
-    void Tunnel(int client, int serverPort) {
+    void Tunnel(int client) {
         std::string request;
         char buffer[4096];
         while (request.find("\r\n\r\n") == std::string::npos) {
-            const ssize_t got = read(client, buffer, sizeof buffer);
+            const ssize_t got = Readable(client) ? read(client, buffer, sizeof buffer) : 0;
             if (got <= 0) return (void)close(client);
             request.append(buffer, static_cast<std::size_t>(got));
         }
-        const int server = loopback::Connect(serverPort);
+        const int server = ConnectToServer();
         const std::string established = "HTTP/1.1 200 Connection established\r\n\r\n";
         if (server < 0 || write(client, established.data(), established.size()) < 0) {
             close(client);

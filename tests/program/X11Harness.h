@@ -6,12 +6,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -40,7 +41,10 @@ inline bool WaitUntil(const std::function<bool()>& condition, std::chrono::milli
     return true;
 }
 
-// A child process with an environment of its own; killed when it is still running at destruction.
+// A child process with an environment of its own; killed when it is still running at destruction. It never
+// outlives the test: should the test end without destroying it (killed, crashed, timed out), the system sends
+// it SIGTERM, so that an X server still removes its socket and a bus launcher ends its buses. The system does
+// that when the thread that started it ends, so processes are started from the test's own thread.
 class Process {
 public:
     // The environment is this process's with the given variables set.
@@ -48,7 +52,7 @@ public:
         std::vector<std::string> environmentText = Environment(environment);
         std::vector<char*> argv = Pointers(arguments);
         std::vector<char*> envp = Pointers(environmentText);
-        const int error = posix_spawn(&m_pid, argv[0], nullptr, nullptr, argv.data(), envp.data());
+        const int error = Spawn(argv.data(), envp.data());
         if (error != 0)
             throw std::runtime_error("cannot start " + arguments[0] + ": " + std::strerror(error));
     }
@@ -107,6 +111,31 @@ private:
         for (auto& text : texts) pointers.push_back(text.data());
         pointers.push_back(nullptr);
         return pointers;
+    }
+    // Starts the child, tied to this thread's life (posix_spawn cannot ask for that). 0, or the errno of the
+    // failed start, which the child reports through a pipe that its exec closes.
+    int Spawn(char* const argv[], char* const envp[]) {
+        int report[2];
+        if (pipe2(report, O_CLOEXEC) != 0) return errno;
+        const pid_t parent = getpid();
+        m_pid = fork();
+        if (m_pid == 0) ExecTiedTo(parent, argv, envp, report[1]);
+        int error = m_pid < 0 ? errno : 0;
+        close(report[1]);
+        while (m_pid > 0 && read(report[0], &error, sizeof error) < 0 && errno == EINTR) {
+        }
+        close(report[0]);
+        if (m_pid > 0 && error != 0) waitpid(m_pid, nullptr, 0);
+        return error;
+    }
+    // In the child, between fork and exec: async-signal-safe calls only.
+    [[noreturn]] static void ExecTiedTo(pid_t parent, char* const argv[], char* const envp[], int report) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // The parent may have ended before the request above, and then no signal would come.
+        if (getppid() == parent) execve(argv[0], argv, envp);
+        const int error = getppid() == parent ? errno : ECHILD;
+        [[maybe_unused]] const ssize_t written = write(report, &error, sizeof error);
+        _exit(127);
     }
     bool Reap(int options) {
         if (wait4(m_pid, &m_status, options, &m_usage) != m_pid) return false;
@@ -251,6 +280,18 @@ public:
         return pixels;
     }
 
+    // Whether the keyboard's focus is on the window or on a window inside it.
+    bool HasFocus(xcb_window_t window) {
+        auto* reply = xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr);
+        if (!reply) return false;
+        xcb_window_t focus = reply->focus;
+        free(reply);
+        while (focus != window && focus != XCB_NONE && focus != XCB_INPUT_FOCUS_POINTER_ROOT &&
+               focus != m_root)
+            focus = Parent(focus);
+        return focus == window;
+    }
+
     // Asks the window's program to close it, as a window manager's close button does.
     void RequestClose(xcb_window_t window) {
         xcb_client_message_event_t message{};
@@ -317,6 +358,12 @@ private:
         const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
         free(reply);
         return atom;
+    }
+    xcb_window_t Parent(xcb_window_t window) {
+        auto* tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr);
+        const xcb_window_t parent = tree ? tree->parent : xcb_window_t{XCB_NONE};
+        free(tree);
+        return parent;
     }
     bool AsksForIconicState(xcb_window_t id) {
         constexpr uint32_t kStateHint = 1 << 1, kIconicState = 3;

@@ -111,6 +111,8 @@ Recording SpeakIntoFile(const std::string& text, const std::string& file) {
         EXPECT_EQ(format, AUDIO_S16SYS);
         EXPECT_EQ(channels, 1);
         recording.played = players.played;
+        // SDL_mixer keeps the hook for the next device it opens, which would write to this ended recording.
+        Mix_SetPostMix(nullptr, nullptr);
     }  // closing the device ends the audio thread
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

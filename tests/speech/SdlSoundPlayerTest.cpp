@@ -1,8 +1,15 @@
 #include <SDL_mixer.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,7 +98,6 @@ TEST_F(SdlSoundPlayerTest, CannotPlayWhatIsNoWaveAudio) {
     };
     const std::string paths[] = {
         (folder / "missing.wav").string(),
-        folder.Path().string(),  // a folder, not a file
         write("empty.wav", {}),
         write("text.wav", {'h', 'e', 'l', 'l', 'o'}),
         write("header-cut.wav", {clip.begin(), clip.begin() + 40}),
@@ -108,5 +114,78 @@ TEST_F(SdlSoundPlayerTest, CannotPlayWhatIsNoWaveAudio) {
     EXPECT_TRUE(cut->CanPlay());
     EXPECT_EQ(cut->LengthMs(), 100u);  // 4410 bytes at 44100 bytes a second
 }
+
+// As the player reads its clips.
+constexpr std::uintmax_t kLargestClip = 16 * 1024 * 1024;
+
+// A wave file of size bytes: the shipped clip's header, then silence that takes no room on the disk.
+std::string SilentClipOfSize(const TempFolder& folder, std::uintmax_t size) {
+    std::vector<char> header = FileBytes(ClipPath(SOUND_EQUALS));
+    header.resize(44);  // the clips' header: RIFF, fmt and the data chunk's own header
+    auto setSize = [&](std::size_t offset, std::uintmax_t value) {
+        for (int byte = 0; byte < 4; ++byte) header[offset + byte] = static_cast<char>(value >> (8 * byte));
+    };
+    setSize(4, size - 8);
+    setSize(40, size - header.size());
+    folder.Write("clip.wav", std::string_view(header.data(), header.size()));
+    std::filesystem::resize_file(folder / "clip.wav", size);
+    return (folder / "clip.wav").string();
+}
+
+std::string LinkTo(const TempFolder& folder, const std::string& target) {
+    std::filesystem::create_symlink(target, folder / "clip.wav");
+    return (folder / "clip.wav").string();
+}
+
+// Something under a clip's name; the player reads only a regular file no larger than any clip would be, and
+// never waits for whatever else it is.
+struct ClipFileCase {
+    const char* name;
+    std::string (*make)(const TempFolder& folder);
+    bool playable;
+};
+
+void PrintTo(const ClipFileCase& row, std::ostream* out) { *out << row.name; }
+
+class ClipFiles : public SdlSoundPlayerTest, public testing::WithParamInterface<ClipFileCase> {};
+
+TEST_P(ClipFiles, OnlyARegularFileOfAClipsSizeIsPlayed) {
+    const TempFolder folder;
+    const std::string path = GetParam().make(folder);
+    SdlSoundPlayerFactory players;
+    std::promise<void> opened;
+    auto waited = std::async(std::launch::async, [&path, done = opened.get_future()] {
+        if (done.wait_for(std::chrono::seconds(10)) == std::future_status::ready) return false;
+        // A writer that comes and goes ends a reader's wait on a pipe.
+        close(open(path.c_str(), O_WRONLY | O_NONBLOCK));
+        return true;
+    });
+    const bool playable = players.Open(path)->CanPlay();
+    opened.set_value();
+    EXPECT_FALSE(waited.get()) << "the player waited in opening " << path;
+    EXPECT_EQ(playable, GetParam().playable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ClipFiles,
+    testing::Values(
+        ClipFileCase{"Clip", [](const TempFolder&) { return ClipPath(SOUND_EQUALS); }, true},
+        ClipFileCase{"LinkToAClip",
+                     [](const TempFolder& folder) { return LinkTo(folder, ClipPath(SOUND_EQUALS)); }, true},
+        ClipFileCase{"AtTheSizeLimit",
+                     [](const TempFolder& folder) { return SilentClipOfSize(folder, kLargestClip); }, true},
+        ClipFileCase{"SparseAboveTheSizeLimit",
+                     [](const TempFolder& folder) { return SilentClipOfSize(folder, kLargestClip + 1); },
+                     false},
+        ClipFileCase{"Pipe",
+                     [](const TempFolder& folder) {
+                         mkfifo((folder / "clip.wav").c_str(), 0600);
+                         return (folder / "clip.wav").string();
+                     },
+                     false},
+        ClipFileCase{"LinkToDevZero", [](const TempFolder& folder) { return LinkTo(folder, "/dev/zero"); },
+                     false},
+        ClipFileCase{"Folder", [](const TempFolder& folder) { return folder.Path().string(); }, false}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 #include <ostream>
 #include <string>
 
+#include "tests/qt/FieldActions.h"
 #include "tests/update/HttpsTest.h"
 
 namespace {
@@ -72,6 +74,9 @@ TEST_F(QtInternetTest, WhileItWaitsTheWindowsRepaintAndIgnoreTheUser) {
     QPushButton button(QStringLiteral("Go"), &field);
     int clicks = 0;
     QObject::connect(&button, &QPushButton::clicked, [&] { ++clicks; });
+    QShortcut shortcut(QKeySequence(Qt::CTRL | Qt::Key_K), &field);
+    int shortcuts = 0;
+    QObject::connect(&shortcut, &QShortcut::activated, [&] { ++shortcuts; });
     field.show();
     QApplication::setActiveWindow(&field);
     field.setFocus();
@@ -79,8 +84,10 @@ TEST_F(QtInternetTest, WhileItWaitsTheWindowsRepaintAndIgnoreTheUser) {
     int paintsAtInput = -1;
     QTimer::singleShot(0, [&] {
         QTest::keyClick(&field, Qt::Key_A);
+        QTest::keyClick(&field, Qt::Key_K, Qt::ControlModifier);
         QTest::mouseClick(&button, Qt::LeftButton);
         QTest::mouseClick(&field, Qt::RightButton);
+        DropText(field, QStringLiteral("dropped"));
         paintsAtInput = field.paints;
         field.update();
     });
@@ -92,8 +99,12 @@ TEST_F(QtInternetTest, WhileItWaitsTheWindowsRepaintAndIgnoreTheUser) {
     EXPECT_GT(field.paints, paintsAtInput);
     EXPECT_EQ(field.text().toStdString(), "");
     EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(shortcuts, 0);
     QTest::keyClick(&field, Qt::Key_A);
-    EXPECT_EQ(field.text().toStdString(), "a");
+    QTest::keyClick(&field, Qt::Key_K, Qt::ControlModifier);
+    DropText(field, QStringLiteral("dropped"));
+    EXPECT_EQ(field.text().toStdString(), "adropped");
+    EXPECT_EQ(shortcuts, 1);
 }
 
 // Something other than the user opens a window during the wait: a box about a sound that failed, a menu.
