@@ -20,7 +20,7 @@ inline sockaddr_in Address(int port) {
 
 // A listening socket on a port of the system's choosing, which port receives.
 inline int Listen(int& port) {
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address = Address(0);
     socklen_t length = sizeof address;
     if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||

@@ -111,7 +111,7 @@ private:
 
     void TunnelUntilStopped() {
         while (Readable(m_listener)) {
-            const int client = accept(m_listener, nullptr, nullptr);
+            const int client = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
             if (client >= 0) Tunnel(client);
         }
     }
