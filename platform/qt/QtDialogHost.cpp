@@ -260,6 +260,11 @@ void QtDialogHost::ShowWindow(int showCommand) {
             hide();
             break;
         case SW_SHOWNORMAL:
+            // Qt maps a hidden minimised window the moment its state leaves minimised, before it gives the
+            // window manager the window's layer, which it does only as it shows the window itself (the window
+            // manager forgot the layer when the window was hidden). Shown first as it is, the window has its
+            // layer from its first map.
+            if (!isVisible()) show();
             showNormal();
             break;
         case SW_SHOWMINIMIZED:
