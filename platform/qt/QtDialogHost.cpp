@@ -1,5 +1,7 @@
 #include "platform/qt/QtDialogHost.h"
 
+#include <qpa/qplatformwindow.h>
+
 #include <QCloseEvent>
 #include <QCursor>
 #include <QIcon>
@@ -324,13 +326,19 @@ void QtDialogHost::MoveTo(int left, int top) {
 void QtDialogHost::SetTopmost(bool topmost) {
     Qt::WindowFlags flags = windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, topmost);
-    if (!isVisible() || !windowHandle()) {
+    QWindow* window = windowHandle();
+    if (!isVisible() || !window || !window->handle()) {
         setWindowFlags(flags);
         return;
     }
-    // setWindowFlags would hide a visible window; the native window takes the new layer as it is.
+    // setWindowFlags would hide a visible window; the native window takes the new layer as it is. Qt tells
+    // the window manager only of a change of its flags; the layer is asked for every time, as on Windows,
+    // since the user may have changed it through the window manager.
     overrideWindowFlags(flags);
-    windowHandle()->setFlags(flags);
+    if (window->flags() == flags)
+        window->handle()->setWindowFlags(flags);
+    else
+        window->setFlags(flags);
 }
 
 void QtDialogHost::SetIcon(unsigned iconId) { setWindowIcon(QIcon(IconResource(iconId))); }

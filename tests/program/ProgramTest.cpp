@@ -473,6 +473,27 @@ TEST_F(ProgramTest, SecondStartSaysAlreadyRunningAboveTheCalculatorAndEnds) {
     EXPECT_TRUE(first->Running());
 }
 
+// OK in the preferences puts the calculator back in the layer that they say, also when the user has moved it
+// to another through the window manager.
+TEST_F(ProgramTest, OkInThePreferencesPutsTheCalculatorBackOnTop) {
+    StorePreference("Close To Tray Icon", 0);
+    const auto windowManager = StartWindowManager();
+    auto program = Start();
+    const auto calculator = WaitForTheCalculatorOnTop();
+    ASSERT_TRUE(calculator);
+    X().RequestState(calculator->id, false, "_NET_WM_STATE_ABOVE");
+    ASSERT_TRUE(WaitUntil([&] { return !X().HasState(calculator->id, "_NET_WM_STATE_ABOVE"); }, kPatience));
+
+    ClickControl(*calculator, IDC_PREFERENCES);
+    const auto preferences = WaitForWindow("Numivox Preferences and Conversions");
+    ASSERT_TRUE(preferences);
+    ClickControl(*preferences, IDOK, IDD_PREFERENCES);
+    ASSERT_TRUE(WaitUntilNotMapped("Numivox Preferences and Conversions"));
+    EXPECT_TRUE(WaitUntil([&] { return X().HasState(calculator->id, "_NET_WM_STATE_ABOVE"); }, kPatience));
+
+    ASSERT_TRUE(CloseAndEndsWell(*program, *calculator));
+}
+
 // Closing checks for a newer version through the desktop's proxy, which never answers, while the answer is
 // still being spoken: "=12" is Equals, 1, then 2Stop, whose clip is missing. Its box opens during the check's
 // wait, takes Enter, and the program ends once the check has given up.

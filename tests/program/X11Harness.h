@@ -230,6 +230,23 @@ public:
         return false;
     }
 
+    // Asks the window manager to add or remove a state of a window, such as "_NET_WM_STATE_ABOVE", as its
+    // window menu does.
+    void RequestState(xcb_window_t window, bool add, const char* state) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = Atom("_NET_WM_STATE");
+        message.data.data32[0] = add ? 1 : 0;
+        message.data.data32[1] = Atom(state);
+        message.data.data32[3] = 2;  // a pager or the user, not the program
+        xcb_send_event(m_connection, 0, m_root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(m_connection);
+    }
+
     // The X resources that programs read at start, such as "Xft.dpi:\t192\n", as a desktop sets them.
     void SetResources(const std::string& resources) {
         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_root, XCB_ATOM_RESOURCE_MANAGER,
