@@ -270,6 +270,17 @@ protected:
                 return true;
         return false;
     }
+    // Waits until the calculator of a program that has started in the tray has come up minimised, the first
+    // tick of its visibility timer has withdrawn it and the window manager has let it go. The window may be
+    // managed too briefly to be seen, but its program's word that it withdraws it is never missed: WatchMaps
+    // must come before the start.
+    testing::AssertionResult WithdrawnToTheTray() {
+        if (!X().WaitForWithdrawal("Numivox", kPatience))
+            return testing::AssertionFailure() << "the calculator was not withdrawn";
+        if (!WaitUntil([&] { return !Managed("Numivox"); }, kPatience))
+            return testing::AssertionFailure() << "the window manager still manages the calculator";
+        return testing::AssertionSuccess();
+    }
     // The calculator once it is shown and the window manager keeps it above ordinary windows; none before.
     std::optional<Window> WaitForTheCalculatorOnTop() {
         const auto calculator = WaitForShownWindow("Numivox");
@@ -621,11 +632,10 @@ INSTANTIATE_TEST_SUITE_P(
 // The calculator's dialogs share its layer even while it is hidden in the tray.
 TEST_F(ProgramTest, HelpFromTheTrayMenuComesAboveAnotherProgramsAlwaysOnTopWindow) {
     const auto windowManager = StartWindowManager();
+    X().WatchMaps();
     const TrayRun run = StartInTheTray();
     ASSERT_TRUE(run.icon);
-    // The calculator comes up minimised, and the first tick of its visibility timer withdraws it.
-    ASSERT_TRUE(WaitUntil([&] { return Managed("Numivox"); }, kPatience));
-    ASSERT_TRUE(WaitUntil([&] { return !Managed("Numivox"); }, kPatience));
+    ASSERT_TRUE(WithdrawnToTheTray());
     Process otherProgram({TITLED_WINDOW_PROGRAM, "Another program", "above"}, Environment());
     const auto other = WaitForWindow("Another program");
     ASSERT_TRUE(other);
@@ -672,9 +682,7 @@ TEST_P(FirstOpeningFromTheTray, IsAlwaysOnTop) {
         auto program = Start();
         const auto icon = WaitForTrayIcon();
         ASSERT_TRUE(icon);
-        // The calculator comes up minimised, and the first tick of its visibility timer withdraws it.
-        ASSERT_TRUE(X().WaitForWithdrawal("Numivox", kPatience));
-        ASSERT_TRUE(WaitUntil([&] { return !Managed("Numivox"); }, kPatience));
+        ASSERT_TRUE(WithdrawnToTheTray());
 
         Open(*icon);
         const auto calculator = WaitForShownWindow("Numivox");
