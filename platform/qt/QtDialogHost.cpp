@@ -1,5 +1,7 @@
 #include "platform/qt/QtDialogHost.h"
 
+#include <qpa/qplatformwindow.h>
+
 #include <QCloseEvent>
 #include <QCursor>
 #include <QIcon>
@@ -263,6 +265,11 @@ void QtDialogHost::ShowWindow(int showCommand) {
             hide();
             break;
         case SW_SHOWNORMAL:
+            // Qt maps a hidden minimised window the moment its state leaves minimised, before it gives the
+            // window manager the window's layer, which it does only as it shows the window itself (the window
+            // manager forgot the layer when the window was hidden). Shown first as it is, the window has its
+            // layer from its first map.
+            if (!isVisible()) show();
             showNormal();
             break;
         case SW_SHOWMINIMIZED:
@@ -322,13 +329,19 @@ void QtDialogHost::MoveTo(int left, int top) {
 void QtDialogHost::SetTopmost(bool topmost) {
     Qt::WindowFlags flags = windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, topmost);
-    if (!isVisible() || !windowHandle()) {
+    QWindow* window = windowHandle();
+    if (!isVisible() || !window || !window->handle()) {
         setWindowFlags(flags);
         return;
     }
-    // setWindowFlags would hide a visible window; the native window takes the new layer as it is.
+    // setWindowFlags would hide a visible window; the native window takes the new layer as it is. Qt tells
+    // the window manager only of a change of its flags; the layer is asked for every time, as on Windows,
+    // since the user may have changed it through the window manager.
     overrideWindowFlags(flags);
-    windowHandle()->setFlags(flags);
+    if (window->flags() == flags)
+        window->handle()->setWindowFlags(flags);
+    else
+        window->setFlags(flags);
 }
 
 void QtDialogHost::SetIcon(unsigned iconId) { setWindowIcon(QIcon(IconResource(iconId))); }

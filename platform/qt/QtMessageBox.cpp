@@ -33,14 +33,18 @@ QtMessageBox::QtMessageBox(const QtDialogFactory& dialogs, unsigned iconId)
 
 int QtMessageBox::MessageBox(const std::string& text, const std::string& caption, unsigned style) {
     const bool yesNo = (style & kButtonsMask) == MB_YESNO;
+    QWidget* owner = m_dialogs.MainWindow();
     QMessageBox box(IconFor(style), ToQString(caption), ToQString(text),
-                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, m_dialogs.MainWindow());
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.setFont(m_dialogs.MessageFont());
     // Windows' boxes have plain text buttons; some desktops' styles put an icon on each.
     for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
     box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // An owned box shares its owner's layer, as the dialogs do; a box before any window of ours exists stays
+    // above, so that the always-on-top calculator of another instance never hides it.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint,
+                      !owner || owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     box.setWindowIcon(QIcon(IconResource(m_iconId)));
     const int chosen = box.exec();
     if (!yesNo) return IDOK;

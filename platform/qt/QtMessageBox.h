@@ -4,8 +4,9 @@
 
 class QtDialogFactory;
 
-// A modal box over the main window (none before it exists), its text plain text. It stays above other
-// windows, so that an always-on-top window never hides it, and carries the program's icon.
+// A modal box over the main window (none before it exists), its text plain text. It shares the main window's
+// layer, so that the always-on-top calculator never hides it; a box without an owner stays above other
+// windows. It carries the program's icon.
 class QtMessageBox : public IMessageBox {
 public:
     QtMessageBox(const QtDialogFactory& dialogs, unsigned iconId);

@@ -235,15 +235,39 @@ protected:
         EXPECT_TRUE(WaitUntil([&] { return fs::exists(ready) && X().WindowManagerRunning(); }, kPatience));
         return windowManager;
     }
+    // Whether the window manager stacks upper above lower now.
+    testing::AssertionResult IsAbove(const Window& upper, const Window& lower) {
+        const std::vector<xcb_window_t> stack = X().ClientsBottomToTop();
+        const auto upperAt = std::find(stack.begin(), stack.end(), upper.id);
+        if (upperAt != stack.end() && std::find(stack.begin(), upperAt, lower.id) != upperAt)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << '"' << upper.name << "\" is not above \"" << lower.name << '"';
+    }
     // Waits until the window manager stacks upper above lower.
     testing::AssertionResult ComesAbove(const Window& upper, const Window& lower) {
-        const auto above = [&] {
-            const std::vector<xcb_window_t> stack = X().ClientsBottomToTop();
-            const auto upperAt = std::find(stack.begin(), stack.end(), upper.id);
-            return upperAt != stack.end() && std::find(stack.begin(), upperAt, lower.id) != upperAt;
-        };
-        if (WaitUntil(above, kPatience)) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << '"' << upper.name << "\" is not above \"" << lower.name << '"';
+        WaitUntil([&] { return IsAbove(upper, lower); }, kPatience);
+        return IsAbove(upper, lower);
+    }
+    // Another program's ordinary window, moved to the top-left corner of the screen, clear of the program's
+    // windows, which open in its middle.
+    struct OtherProgram {
+        std::unique_ptr<Process> process;
+        std::optional<Window> window;
+    };
+    OtherProgram StartOtherProgram() {
+        OtherProgram other{
+            std::make_unique<Process>(std::vector<std::string>{TITLED_WINDOW_PROGRAM, "Another program"},
+                                      Environment()),
+            std::nullopt};
+        other.window = WaitForWindow("Another program");
+        if (other.window) Xdotool({"windowmove", "--sync", std::to_string(other.window->id), "0", "0"});
+        return other;
+    }
+    // A click on the window as the user makes it the active one; true once the window manager has done so,
+    // and raised it as far as its layer allows.
+    bool ClickToActivate(const Window& window) {
+        ClickAt(window, 5, 5);
+        return WaitUntil([&] { return X().ActiveWindow() == window.id; }, kPatience);
     }
     // Whether the window manager manages a window of that name, shown or minimised.
     bool Managed(const std::string& name) {
@@ -252,6 +276,17 @@ protected:
             if (window.name == name && std::find(clients.begin(), clients.end(), window.id) != clients.end())
                 return true;
         return false;
+    }
+    // Waits until the calculator of a program that has started in the tray has come up minimised, the first
+    // tick of its visibility timer has withdrawn it and the window manager has let it go. The window may be
+    // managed too briefly to be seen, but its program's word that it withdraws it is never missed: WatchMaps
+    // must come before the start.
+    testing::AssertionResult WithdrawnToTheTray() {
+        if (!X().WaitForWithdrawal("Numivox", kPatience))
+            return testing::AssertionFailure() << "the calculator was not withdrawn";
+        if (!WaitUntil([&] { return !Managed("Numivox"); }, kPatience))
+            return testing::AssertionFailure() << "the window manager still manages the calculator";
+        return testing::AssertionSuccess();
     }
     // The calculator once it is shown and the window manager keeps it above ordinary windows; none before.
     std::optional<Window> WaitForTheCalculatorOnTop() {
@@ -456,6 +491,27 @@ TEST_F(ProgramTest, SecondStartSaysAlreadyRunningAboveTheCalculatorAndEnds) {
     EXPECT_TRUE(first->Running());
 }
 
+// OK in the preferences puts the calculator back in the layer that they say, also when the user has moved it
+// to another through the window manager.
+TEST_F(ProgramTest, OkInThePreferencesPutsTheCalculatorBackOnTop) {
+    StorePreference("Close To Tray Icon", 0);
+    const auto windowManager = StartWindowManager();
+    auto program = Start();
+    const auto calculator = WaitForTheCalculatorOnTop();
+    ASSERT_TRUE(calculator);
+    X().RequestState(calculator->id, false, "_NET_WM_STATE_ABOVE");
+    ASSERT_TRUE(WaitUntil([&] { return !X().HasState(calculator->id, "_NET_WM_STATE_ABOVE"); }, kPatience));
+
+    ClickControl(*calculator, IDC_PREFERENCES);
+    const auto preferences = WaitForWindow("Numivox Preferences and Conversions");
+    ASSERT_TRUE(preferences);
+    ClickControl(*preferences, IDOK, IDD_PREFERENCES);
+    ASSERT_TRUE(WaitUntilNotMapped("Numivox Preferences and Conversions"));
+    EXPECT_TRUE(WaitUntil([&] { return X().HasState(calculator->id, "_NET_WM_STATE_ABOVE"); }, kPatience));
+
+    ASSERT_TRUE(CloseAndEndsWell(*program, *calculator));
+}
+
 // Closing checks for a newer version through the desktop's proxy, which never answers, while the answer is
 // still being spoken: "=12" is Equals, 1, then 2Stop, whose clip is missing. Its box opens during the check's
 // wait, takes Enter, and the program ends once the check has given up.
@@ -561,8 +617,9 @@ TEST_F(ProgramTest, WithoutAnAbsoluteFolderForTheSettingsOneLineSaysSoAndNothing
     EXPECT_EQ(inProgramFolder, (std::vector<std::string>{"Help", "Sound", "numivox", "numivox-sound.so"}));
 }
 
-// The dialogs that the calculator opens are owned by it: the window manager keeps each above the
-// always-on-top calculator.
+// The dialogs and boxes that the calculator opens are owned by it: the window manager keeps each above the
+// calculator and in its layer, so that another program's window that the user clicks comes above them only
+// when the calculator is not always on top.
 struct OwnedDialogCase {
     const char* name;
     const char* title;
@@ -570,16 +627,22 @@ struct OwnedDialogCase {
     int key;  // the calculator's key that opens the dialog; 0: closing the calculator shows it
     // The update host offers a newer version, which a close outside an install run finds.
     bool newerVersionServed = false;
+    int alwaysOnTop = 1;  // the preference
+    // A clip that is not beside the program, so that playing it shows a box; none: the program as built.
+    const char* missingClip = nullptr;
 };
 
 void PrintTo(const OwnedDialogCase& row, std::ostream* out) { *out << row.name; }
 
 class OwnedDialogs : public ProgramTest, public testing::WithParamInterface<OwnedDialogCase> {};
 
-TEST_P(OwnedDialogs, ComeAboveTheAlwaysOnTopCalculator) {
+TEST_P(OwnedDialogs, ComeAboveTheCalculatorInItsLayer) {
     const OwnedDialogCase& row = GetParam();
     StorePreference("Close To Tray Icon", 0);
+    StorePreference("Always On Top", row.alwaysOnTop);
     const auto windowManager = StartWindowManager();
+    const OtherProgram other = StartOtherProgram();
+    ASSERT_TRUE(other.window);
     std::optional<UpdateServerStandIn> updateServer;
     if (row.newerVersionServed) {
         const std::string updateHost = NUMIVOX_UPDATE_HOST;
@@ -587,9 +650,9 @@ TEST_P(OwnedDialogs, ComeAboveTheAlwaysOnTopCalculator) {
                              "NXVersionStamp4:Version 4 is out.");
     }
     auto program = ProgramSession::Start(
-        NUMIVOX_PROGRAM, row.arguments,
+        row.missingClip ? ProgramWithoutClip(row.missingClip) : std::string(NUMIVOX_PROGRAM), row.arguments,
         updateServer ? updateServer->Environment() : std::map<std::string, std::string>{});
-    const auto calculator = WaitForTheCalculatorOnTop();
+    const auto calculator = row.alwaysOnTop ? WaitForTheCalculatorOnTop() : WaitForShownWindow("Numivox");
     ASSERT_TRUE(calculator);
 
     if (row.key)
@@ -599,7 +662,16 @@ TEST_P(OwnedDialogs, ComeAboveTheAlwaysOnTopCalculator) {
     const auto dialog = WaitForWindow(row.title);
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(ComesAbove(*dialog, *calculator));
-    Screenshot(std::string("numivox-above-") + row.name + ".png");
+    ASSERT_TRUE(ClickToActivate(*other.window));
+    if (row.alwaysOnTop) {
+        EXPECT_TRUE(IsAbove(*dialog, *other.window));
+        EXPECT_TRUE(IsAbove(*calculator, *other.window));
+    } else {
+        EXPECT_TRUE(ComesAbove(*other.window, *dialog));
+        EXPECT_TRUE(IsAbove(*other.window, *calculator));
+    }
+    EXPECT_EQ(X().HasState(dialog->id, "_NET_WM_STATE_ABOVE"), row.alwaysOnTop == 1);
+    Screenshot(std::string("numivox-owned-") + row.name + ".png");
 
     X().RequestClose(dialog->id);
     ASSERT_TRUE(WaitUntilNotMapped(row.title));
@@ -608,24 +680,27 @@ TEST_P(OwnedDialogs, ComeAboveTheAlwaysOnTopCalculator) {
     ASSERT_TRUE(EndsWithExitCodeZero(*program));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, OwnedDialogs,
-                         testing::Values(
-                             OwnedDialogCase{
-                                 "Preferences", "Numivox Preferences and Conversions", {}, IDC_PREFERENCES},
-                             OwnedDialogCase{"History", "Numivox Question History", {}, IDC_HISTORY},
-                             OwnedDialogCase{"Help", "Numivox Help", {}, IDC_HELP},
-                             OwnedDialogCase{"TrayNote", "Numivox Help", {"-install"}, 0},
-                             OwnedDialogCase{"NewerVersion", "Newer Version Available", {}, 0, true}),
-                         [](const testing::TestParamInfo<OwnedDialogCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, OwnedDialogs,
+    testing::Values(
+        OwnedDialogCase{"Preferences", "Numivox Preferences and Conversions", {}, IDC_PREFERENCES},
+        OwnedDialogCase{"History", "Numivox Question History", {}, IDC_HISTORY},
+        OwnedDialogCase{"Help", "Numivox Help", {}, IDC_HELP},
+        OwnedDialogCase{"TrayNote", "Numivox Help", {"-install"}, 0},
+        OwnedDialogCase{"NewerVersion", "Newer Version Available", {}, 0, true},
+        // "=" speaks "=0": its first clip is missing.
+        OwnedDialogCase{"SoundProblemsBox", "Sound Problems", {}, IDOK, false, 1, "Equals.wav"},
+        OwnedDialogCase{"SoundProblemsBoxNotOnTop", "Sound Problems", {}, IDOK, false, 0, "Equals.wav"},
+        OwnedDialogCase{"HistoryNotOnTop", "Numivox Question History", {}, IDC_HISTORY, false, 0}),
+    [](const testing::TestParamInfo<OwnedDialogCase>& info) { return info.param.name; });
 
 // The calculator's dialogs share its layer even while it is hidden in the tray.
 TEST_F(ProgramTest, HelpFromTheTrayMenuComesAboveAnotherProgramsAlwaysOnTopWindow) {
     const auto windowManager = StartWindowManager();
+    X().WatchMaps();
     const TrayRun run = StartInTheTray();
     ASSERT_TRUE(run.icon);
-    // The calculator comes up minimised, and the first tick of its visibility timer withdraws it.
-    ASSERT_TRUE(WaitUntil([&] { return Managed("Numivox"); }, kPatience));
-    ASSERT_TRUE(WaitUntil([&] { return !Managed("Numivox"); }, kPatience));
+    ASSERT_TRUE(WithdrawnToTheTray());
     Process otherProgram({TITLED_WINDOW_PROGRAM, "Another program", "above"}, Environment());
     const auto other = WaitForWindow("Another program");
     ASSERT_TRUE(other);
@@ -638,6 +713,58 @@ TEST_F(ProgramTest, HelpFromTheTrayMenuComesAboveAnotherProgramsAlwaysOnTopWindo
     EXPECT_TRUE(ComesAbove(*help, *other));
     Screenshot("numivox-help-from-the-tray.png");
 }
+
+// The calculator opened for the first time from the tray, which it reached minimised and withdrawn, is always
+// on top from its first map: another program's window that the user clicks stays below it. The start is
+// repeated, so that a window that comes up in the wrong layer only now and then is caught too.
+enum class TrayOpening { Click, OpenNumivox };
+
+const char* NameOf(TrayOpening opening) {
+    return opening == TrayOpening::Click ? "ByClick" : "ByOpenNumivox";
+}
+void PrintTo(TrayOpening opening, std::ostream* out) { *out << NameOf(opening); }
+
+class FirstOpeningFromTheTray : public ProgramTest, public testing::WithParamInterface<TrayOpening> {
+protected:
+    static constexpr int kStarts = 10;
+
+    void Open(const Window& icon) {
+        if (GetParam() == TrayOpening::Click)
+            Click(icon, 1);
+        else
+            ChooseFromTrayMenu(icon, 2);  // "Open Numivox"
+    }
+};
+
+TEST_P(FirstOpeningFromTheTray, IsAlwaysOnTop) {
+    const auto windowManager = StartWindowManager();
+    const auto tray = StartTray();
+    const OtherProgram other = StartOtherProgram();
+    ASSERT_TRUE(other.window);
+    X().WatchMaps();
+    for (int start = 1; start <= kStarts; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        auto program = Start();
+        const auto icon = WaitForTrayIcon();
+        ASSERT_TRUE(icon);
+        ASSERT_TRUE(WithdrawnToTheTray());
+
+        Open(*icon);
+        const auto calculator = WaitForShownWindow("Numivox");
+        ASSERT_TRUE(calculator);
+        ASSERT_TRUE(ClickToActivate(*other.window));
+        EXPECT_TRUE(X().HasState(calculator->id, "_NET_WM_STATE_ABOVE"));
+        EXPECT_TRUE(IsAbove(*calculator, *other.window));
+        if (start == 1) Screenshot("numivox-first-opening-on-top.png");
+
+        program->Terminate(kPatience);
+        ASSERT_TRUE(WaitUntil([&] { return !TrayIcon(); }, kPatience));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tray, FirstOpeningFromTheTray,
+                         testing::Values(TrayOpening::Click, TrayOpening::OpenNumivox),
+                         [](const testing::TestParamInfo<TrayOpening>& info) { return NameOf(info.param); });
 
 // The tray note leaves the keys to the question: the window opened from the icon afterwards answers what is
 // typed, and "e" copies the answer.

@@ -240,6 +240,13 @@ public:
         std::memcpy(clients.data(), ids.data(), clients.size() * sizeof(xcb_window_t));
         return clients;
     }
+    // The window that the window manager has made active; 0 for none.
+    xcb_window_t ActiveWindow() {
+        const std::string id = Property(m_root, Atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+        xcb_window_t window = 0;
+        if (id.size() == sizeof window) std::memcpy(&window, id.data(), sizeof window);
+        return window;
+    }
     bool WindowManagerRunning() {
         return !Property(m_root, Atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).empty();
     }
@@ -254,6 +261,23 @@ public:
         for (std::size_t at = 0; at + sizeof(xcb_atom_t) <= states.size(); at += sizeof(xcb_atom_t))
             if (std::memcmp(states.data() + at, &wanted, sizeof(xcb_atom_t)) == 0) return true;
         return false;
+    }
+
+    // Asks the window manager to add or remove a state of a window, such as "_NET_WM_STATE_ABOVE", as its
+    // window menu does.
+    void RequestState(xcb_window_t window, bool add, const char* state) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = Atom("_NET_WM_STATE");
+        message.data.data32[0] = add ? 1 : 0;
+        message.data.data32[1] = Atom(state);
+        message.data.data32[3] = 2;  // a pager or the user, not the program
+        xcb_send_event(m_connection, 0, m_root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(m_connection);
     }
 
     // The X resources that programs read at start, such as "Xft.dpi:\t192\n", as a desktop sets them.
@@ -328,20 +352,37 @@ public:
     }
     // Waits for the next top-level window to be mapped; false on time-out.
     bool WaitForMap(std::chrono::milliseconds timeout) {
+        return WaitForEvent(
+            [](const xcb_generic_event_t& event) { return (event.response_type & 0x7F) == XCB_MAP_NOTIFY; },
+            timeout);
+    }
+    // Waits until a program withdraws a top-level window of that name, which it tells the window manager by
+    // an UnmapNotify sent to the root, whether the window was mapped or not; false on time-out.
+    bool WaitForWithdrawal(const std::string& name, std::chrono::milliseconds timeout) {
+        const auto withdrawn = [&](const xcb_generic_event_t& event) {
+            if ((event.response_type & 0x7F) != XCB_UNMAP_NOTIFY) return false;
+            const xcb_window_t window = reinterpret_cast<const xcb_unmap_notify_event_t&>(event).window;
+            return Property(window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING) == name;
+        };
+        return WaitForEvent(withdrawn, timeout);
+    }
+
+private:
+    // Takes the events that WatchMaps asked for until one meets the condition; false on time-out.
+    bool WaitForEvent(const std::function<bool(const xcb_generic_event_t&)>& condition,
+                      std::chrono::milliseconds timeout) {
         const auto deadline = Clock::now() + timeout;
         while (Clock::now() < deadline) {
             while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
-                const bool mapped = (event->response_type & 0x7F) == XCB_MAP_NOTIFY;
+                const bool met = condition(*event);
                 free(event);
-                if (mapped) return true;
+                if (met) return true;
             }
             pollfd fd{xcb_get_file_descriptor(m_connection), POLLIN, 0};
             poll(&fd, 1, 5);
         }
         return false;
     }
-
-private:
     std::string Property(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
         auto* reply = xcb_get_property_reply(
             m_connection, xcb_get_property(m_connection, 0, window, property, type, 0, 1 << 16), nullptr);
