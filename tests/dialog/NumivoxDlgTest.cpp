@@ -150,6 +150,43 @@ TEST_F(NumivoxDlgTest, ScaledDisplayGivesTheScaledWindow) {
     });
 }
 
+// On a screen too small for the window at the display's dpi, the window is laid out at the largest dpi at
+// which it fits the work area, and scaled by that dpi's factors; where even 96 dpi is too large, it is drawn
+// at 96 dpi, whole, from the work area's left edge.
+struct SmallScreenCase {
+    const char* name;
+    int dpi;
+    Rect workArea;
+    std::optional<Dpi> layoutDpi;  // none: laid out at the display's dpi
+    Size window;
+};
+
+void PrintTo(const SmallScreenCase& row, std::ostream* out) { *out << row.name; }
+
+class SmallScreens : public NumivoxDlgTest, public testing::WithParamInterface<SmallScreenCase> {};
+
+TEST_P(SmallScreens, LayTheWindowOutAtTheLargestDpiThatFits) {
+    const SmallScreenCase& row = GetParam();
+    display.dpiX = display.dpiY = row.dpi;
+    display.workAreas = {row.workArea};
+    Run([&](CNumivoxDlg&, FakeDialogHost& host) {
+        EXPECT_EQ(host.layoutDpi, row.layoutDpi);
+        EXPECT_EQ(host.normalRect.Width(), row.window.cx);
+        EXPECT_EQ(host.normalRect.Height(), row.window.cy);
+        EXPECT_GE(host.normalRect.left, row.workArea.left);
+        EXPECT_GE(host.normalRect.top, row.workArea.top);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, SmallScreens,
+    testing::Values(SmallScreenCase{"LargeEnough", 192, {0, 0, 2560, 1560}, std::nullopt, {1423, 324}},
+                    SmallScreenCase{"Laptop", 192, {0, 0, 1366, 740}, Dpi{162, 162}, {1364, 293}},
+                    SmallScreenCase{"Narrow", 192, {0, 0, 1024, 768}, Dpi{127, 127}, {1017, 217}},
+                    SmallScreenCase{"Short", 288, {0, 0, 3840, 400}, Dpi{238, 238}, {1764, 399}},
+                    SmallScreenCase{"TooSmallEvenAt96", 192, {0, 0, 640, 480}, Dpi{96, 96}, {711, 168}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(NumivoxDlgTest, TrayIconFollowsChangesOfThePreferenceOnly) {
     Store("Close To Tray Icon", 0);
     Run([&](CNumivoxDlg& dialog, FakeDialogHost&) {
