@@ -105,7 +105,9 @@ void ShowReadOnly(QtEdit& edit) {
 }  // namespace
 
 QtDialogHost::QtDialogHost(const DialogTemplate& dialogTemplate, QWidget* owner, int dpiX, int dpiY)
-    : QWidget(owner, WindowFlagsFor(dialogTemplate.style, owner)), m_template(dialogTemplate), m_dpi{dpiX, dpiY} {
+    : QWidget(owner, WindowFlagsFor(dialogTemplate.style, owner)),
+      m_template(dialogTemplate),
+      m_dpi{dpiX, dpiY} {
     InstallAccessibleInterfaces();
     setWindowTitle(ToQString(dialogTemplate.caption));
     if (owner) setWindowModality(Qt::ApplicationModal);

@@ -126,9 +126,9 @@ std::vector<std::string> LaidOutControls(QtDialogHost& host) {
             (control->parentWidget() != &host && control->parentWidget()->parentWidget() != &host))
             continue;
         const QRect placed = control->geometry().translated(ParentOrigin(*control));
-        controls.push_back(std::string(control->metaObject()->className()) + " " + std::to_string(placed.x()) +
-                           "," + std::to_string(placed.y()) + " " + std::to_string(placed.width()) + "x" +
-                           std::to_string(placed.height()) + " font " +
+        controls.push_back(std::string(control->metaObject()->className()) + " " +
+                           std::to_string(placed.x()) + "," + std::to_string(placed.y()) + " " +
+                           std::to_string(placed.width()) + "x" + std::to_string(placed.height()) + " font " +
                            std::to_string(control->font().pixelSize()));
     }
     return controls;
@@ -149,8 +149,8 @@ TEST_P(LayOutAgain, GivesTheWindowMadeAtThatDpi) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, LayOutAgain,
-                         testing::Values(IDD_NUMIVOX_DIALOG, IDD_PREFERENCES, IDD_HISTORY, IDD_HELP, IDD_HELP_MSG,
-                                         IDD_CHECK_VERSION),
+                         testing::Values(IDD_NUMIVOX_DIALOG, IDD_PREFERENCES, IDD_HISTORY, IDD_HELP,
+                                         IDD_HELP_MSG, IDD_CHECK_VERSION),
                          [](const auto& info) { return std::to_string(info.param); });
 
 TEST_F(QtDialogHostTest, FirstIdleShowsTheWindowThroughTheShowHookAndFocusesTheFirstTabStop) {
