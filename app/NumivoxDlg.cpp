@@ -170,8 +170,9 @@ bool CNumivoxDlg::OnInitDialog() {
     StretchKeyStrip();
     MoveOnePixelRight(IDC_HISTORY);
     MoveOnePixelRight(IDC_PREFERENCES);
-    PlaceWindowFromProfile();
+    const bool centred = PlaceWindowFromProfile();
     ApplyPreferences();
+    if (centred) KeepCentredWindowOnWorkArea();
     Host().SetTimer(TIMER_VISIBILITY, 1000);
     if (g_bInstallRun) {
         ShowNormally();
@@ -216,12 +217,24 @@ void CNumivoxDlg::MoveOnePixelRight(int controlId) {
     control->SetPlacement(rect);
 }
 
-void CNumivoxDlg::PlaceWindowFromProfile() {
+bool CNumivoxDlg::PlaceWindowFromProfile() {
     const int y = m_services.profile.GetProfileInt("Window Position", "Y", kNoPosition);
     const int x = m_services.profile.GetProfileInt("Window Position", "X", kNoPosition);
     m_nWindowX = x;
     m_nWindowY = y;
-    if (x == kNoPosition && y == kNoPosition) Host().CenterWindow();
+    const bool centre = x == kNoPosition && y == kNoPosition;
+    if (centre) Host().CenterWindow();
+    return centre;
+}
+
+// Centred at its template's size, the window then grows from its corner; on a screen that it nearly fills it
+// would reach beyond the work area's right or bottom edge, and moves back onto it.
+void CNumivoxDlg::KeepCentredWindowOnWorkArea() {
+    const std::vector<Rect> workAreas = m_services.display.WorkAreas();
+    if (workAreas.empty()) return;
+    const Rect window = Host().GetNormalRect();
+    const Rect kept = MoveInto(window, workAreas.front());
+    if (kept != window) Host().SetNormalRect(kept);
 }
 
 // The font's own metrics make the keypad row a few pixels taller at some dpi than the scaled height allows

@@ -151,8 +151,8 @@ TEST_F(NumivoxDlgTest, ScaledDisplayGivesTheScaledWindow) {
 }
 
 // On a screen too small for the window at the display's dpi, the window is laid out at the largest dpi at
-// which it fits the work area, and scaled by that dpi's factors; where even 96 dpi is too large, it is drawn
-// at 96 dpi, whole, from the work area's left edge.
+// which it fits the work area, and scaled by that dpi's factors; centred, it lies wholly on the work area.
+// Where even 96 dpi is too large, it is drawn at 96 dpi, whole, from the work area's left edge.
 struct SmallScreenCase {
     const char* name;
     int dpi;
@@ -175,6 +175,9 @@ TEST_P(SmallScreens, LayTheWindowOutAtTheLargestDpiThatFits) {
         EXPECT_EQ(host.normalRect.Height(), row.window.cy);
         EXPECT_GE(host.normalRect.left, row.workArea.left);
         EXPECT_GE(host.normalRect.top, row.workArea.top);
+        if (row.window.cx > row.workArea.Width()) return;
+        EXPECT_LE(host.normalRect.right, row.workArea.right);
+        EXPECT_LE(host.normalRect.bottom, row.workArea.bottom);
     });
 }
 
