@@ -10,13 +10,16 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <vector>
 
+#include "platform/qt/QtDialogFactory.h"
 #include "platform/qt/QtDialogHost.h"
 #include "platform/qt/QtEdit.h"
 #include "platform/qt/WidgetPlacement.h"
 #include "resources/ResourceIds.h"
+#include "tests/fakes/FakeServices.h"
 
 namespace {
 
@@ -152,6 +155,47 @@ INSTANTIATE_TEST_SUITE_P(Templates, LayOutAgain,
                          testing::Values(IDD_NUMIVOX_DIALOG, IDD_PREFERENCES, IDD_HISTORY, IDD_HELP,
                                          IDD_HELP_MSG, IDD_CHECK_VERSION),
                          [](const auto& info) { return std::to_string(info.param); });
+
+struct SmallScreenCase {
+    int templateId;
+    Rect workArea;
+};
+
+void PrintTo(const SmallScreenCase& row, std::ostream* out) {
+    *out << row.templateId << " on " << row.workArea.Width() << "x" << row.workArea.Height();
+}
+
+class DialogsOnSmallScreens : public testing::TestWithParam<SmallScreenCase> {};
+
+// At 192 dpi each dialog is made at the largest dpi at which it fits the primary screen's work area, with
+// every control inside it; the help page's view keeps its 550 x 400 pixels at 20, 20.
+TEST_P(DialogsOnSmallScreens, FitTheWorkAreaWithEveryControlInside) {
+    FakeDisplay display;
+    display.dpiX = display.dpiY = 192;
+    display.workAreas = {GetParam().workArea};
+    QtDialogFactory dialogs(display);
+    const std::unique_ptr<IDialogHost> made = dialogs.CreateDialogHost(GetParam().templateId, nullptr);
+    auto& host = dynamic_cast<QtDialogHost&>(*made);
+    const Rect window = host.GetNormalRect();
+    EXPECT_LE(window.Width(), GetParam().workArea.Width());
+    EXPECT_LE(window.Height(), GetParam().workArea.Height());
+    const QRect client = host.rect();
+    for (QWidget* control : host.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(client.contains(control->geometry())) << control->metaObject()->className();
+    if (GetParam().templateId == IDD_HELP) EXPECT_TRUE(client.contains(QRect(20, 20, 550, 400)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, DialogsOnSmallScreens,
+    testing::Values(SmallScreenCase{IDD_PREFERENCES, {0, 0, 1366, 768}},
+                    SmallScreenCase{IDD_HISTORY, {0, 0, 1366, 768}}, SmallScreenCase{IDD_HELP, {0, 0, 1366, 768}},
+                    SmallScreenCase{IDD_PREFERENCES, {0, 0, 1024, 768}},
+                    SmallScreenCase{IDD_HISTORY, {0, 0, 1024, 768}}, SmallScreenCase{IDD_HELP, {0, 0, 1024, 768}},
+                    SmallScreenCase{IDD_HELP_MSG, {0, 0, 1024, 768}},
+                    SmallScreenCase{IDD_CHECK_VERSION, {0, 0, 1024, 768}}),
+    [](const auto& info) {
+        return std::to_string(info.param.templateId) + "On" + std::to_string(info.param.workArea.Width());
+    });
 
 TEST_F(QtDialogHostTest, FirstIdleShowsTheWindowThroughTheShowHookAndFocusesTheFirstTabStop) {
     RunWhileShown([&] {
