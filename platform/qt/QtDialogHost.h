@@ -13,8 +13,9 @@
 #include "resources/DialogTemplate.h"
 
 // The window of a dialog, built from its template: controls in tab order, dialog units turned into pixels
-// from the template font's base units at the display's dpi. It runs its own loop, so hiding it ends nothing,
-// and routes Enter, Esc and the close box to the dialog instead of closing.
+// from the template font's base units at the window's dpi (the display's unless laid out again at another).
+// It runs its own loop, so hiding it ends nothing, and routes Enter, Esc and the close box to the dialog
+// instead of closing.
 class QtDialogHost : public QWidget, public IDialogHost {
 public:
     QtDialogHost(const DialogTemplate& dialogTemplate, QWidget* owner, int dpiX, int dpiY);
