@@ -172,12 +172,13 @@ protected:
         keys.push_back("Return");
         Xdotool(keys);
     }
-    // Clicks the middle of a control of a window, which is laid out at 96 dpi from its template with the
-    // dialog font's base units of 11 x 22.
-    void ClickControl(const Window& window, int id, int templateId = IDD_NUMIVOX_DIALOG) {
+    // Clicks the middle of a control of a window, which is laid out from its template with the dialog font's
+    // base units: 11 x 22 at 96 dpi.
+    void ClickControl(const Window& window, int id, int templateId = IDD_NUMIVOX_DIALOG, Size units = {11, 22}) {
         for (const ControlTemplate& control : FindDialogTemplate(templateId)->controls) {
             if (control.id != id) continue;
-            const int x = (control.x + control.cx / 2) * 11 / 4, y = (control.y + control.cy / 2) * 22 / 8;
+            const int x = (control.x + control.cx / 2) * units.cx / 4;
+            const int y = (control.y + control.cy / 2) * units.cy / 8;
             Xdotool({"mousemove", "--window", std::to_string(window.id), std::to_string(x), std::to_string(y),
                      "click", "1"});
             return;
@@ -410,6 +411,7 @@ TEST_F(ScaledDisplay, WindowsLargerThanTheScreenKeepTheirCornerAndCloseBoxOnIt) 
 struct SmallScreen {
     const char* name;
     const char* screen;
+    Size units;  // the calculator's base units at the dpi it is drawn at
 };
 
 void PrintTo(const SmallScreen& row, std::ostream* out) { *out << row.name; }
@@ -451,10 +453,10 @@ TEST_P(DoubledOnASmallScreen, DrawsEachWindowWhollyOnTheScreen) {
                                        << frame.Height();
     EXPECT_TRUE(WaitUntil([&] { return EdgesShowOnlyTheFace(*window); }, kPatience));
 
-    // The answer field ends inside the window: the whole answer shows, and its key copies it.
+    // The answer field and the keys end inside the window: the whole answer shows, and its key copies it.
     PressKey(*window, "q");
     Xdotool({"type", "--delay", "50", "12345+1"});
-    PressKey(*window, "e");
+    ClickControl(*window, IDC_COPY_ANSWER, IDD_NUMIVOX_DIALOG, GetParam().units);
     EXPECT_TRUE(ClipboardBecomes("12346"));
     Screenshot(std::string("numivox-doubled-") + GetParam().name + ".png");
 
@@ -465,8 +467,9 @@ TEST_P(DoubledOnASmallScreen, DrawsEachWindowWhollyOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DoubledOnASmallScreen,
-                         testing::Values(SmallScreen{"Laptop", "1366x768x24"},
-                                         SmallScreen{"Narrow", "1024x768x24"}),
+                         // Drawn at 162 and at 127 dpi, with Arial at 32 and at 25 pixels.
+                         testing::Values(SmallScreen{"Laptop", "1366x768x24", {19, 36}},
+                                         SmallScreen{"Narrow", "1024x768x24", {15, 28}}),
                          [](const testing::TestParamInfo<SmallScreen>& info) { return info.param.name; });
 
 // Below 1 the scale draws at 96 dpi, as no scale does: the same window, the same keys.
