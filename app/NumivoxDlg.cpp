@@ -159,6 +159,7 @@ bool CNumivoxDlg::OnInitDialog() {
     m_services.tray.SetEvents(this);
     m_speech.emplace(g_strProgramFolder, m_services.clock, Host(), m_services.players, Context().messageBox);
     DialogController::OnInitDialog();
+    const bool centre = ReadWindowPosition();
     const Dpi dpi = LayOutAtFittingDpi();
     const ScaleFactors factors = ComputeScaleFactors(dpi.x, dpi.y);
     g_scaleX = factors.x;
@@ -170,9 +171,9 @@ bool CNumivoxDlg::OnInitDialog() {
     StretchKeyStrip();
     MoveOnePixelRight(IDC_HISTORY);
     MoveOnePixelRight(IDC_PREFERENCES);
-    const bool centred = PlaceWindowFromProfile();
+    if (centre) Host().CenterWindow();
     ApplyPreferences();
-    if (centred) KeepCentredWindowOnWorkArea();
+    if (centre) KeepCentredWindowOnWorkArea();
     Host().SetTimer(TIMER_VISIBILITY, 1000);
     if (g_bInstallRun) {
         ShowNormally();
@@ -183,18 +184,18 @@ bool CNumivoxDlg::OnInitDialog() {
 }
 
 // The display's dpi, or the largest below it at which the whole window, every control inside it, fits the
-// primary screen's work area; the window is laid out at it. Between the scale steps the window may be too
+// work area of its screen (the stored position's, else the primary one); the window is laid out at it. Between the scale steps the window may be too
 // narrow for its controls, which follow the font; where the height cuts the keypad row, the window grows to
 // its template's height at the most (see FitHeightToKeypadRow).
 Dpi CNumivoxDlg::LayOutAtFittingDpi() {
     const Dpi drawing{m_services.display.LogPixelsX(), m_services.display.LogPixelsY()};
     const std::vector<Rect> workAreas = m_services.display.WorkAreas();
     if (workAreas.empty()) return drawing;
+    const Rect& workArea = WorkAreaAt({m_nWindowX, m_nWindowY}, workAreas);
     const Dpi dpi = LargestFittingDpi(drawing, [&](Dpi candidate) {
         const Size scaled = ScaledWindowSize(ComputeScaleFactors(candidate.x, candidate.y), true);
         const Size laidOut = Host().TemplateWindowSize(candidate);
-        return laidOut.cx <= scaled.cx &&
-               FitsWithin({scaled.cx, std::max(scaled.cy, laidOut.cy)}, workAreas.front());
+        return laidOut.cx <= scaled.cx && FitsWithin({scaled.cx, std::max(scaled.cy, laidOut.cy)}, workArea);
     });
     if (dpi != drawing) Host().LayOutAt(dpi);
     return dpi;
@@ -217,14 +218,12 @@ void CNumivoxDlg::MoveOnePixelRight(int controlId) {
     control->SetPlacement(rect);
 }
 
-bool CNumivoxDlg::PlaceWindowFromProfile() {
+bool CNumivoxDlg::ReadWindowPosition() {
     const int y = m_services.profile.GetProfileInt("Window Position", "Y", kNoPosition);
     const int x = m_services.profile.GetProfileInt("Window Position", "X", kNoPosition);
     m_nWindowX = x;
     m_nWindowY = y;
-    const bool centre = x == kNoPosition && y == kNoPosition;
-    if (centre) Host().CenterWindow();
-    return centre;
+    return x == kNoPosition && y == kNoPosition;
 }
 
 // Centred at its template's size, the window then grows from its corner; on a screen that it nearly fills it

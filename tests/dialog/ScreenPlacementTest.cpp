@@ -50,4 +50,26 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"NoScreenKnown", {-999, -999, -288, -831}, {}, {-999, -999, -288, -831}}),
     [](const auto& info) { return info.param.name; });
 
+struct WorkAreaCase {
+    const char* name;
+    Point point;
+    Rect expected;
+};
+
+void PrintTo(const WorkAreaCase& row, std::ostream* out) { *out << row.name; }
+
+class WorkAreaAtTable : public testing::TestWithParam<WorkAreaCase> {};
+
+TEST_P(WorkAreaAtTable, IsTheAreaThatHoldsThePointElseThePrimary) {
+    EXPECT_EQ(WorkAreaAt(GetParam().point, {kPrimary, kRightScreen}), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, WorkAreaAtTable,
+                         testing::Values(WorkAreaCase{"OnThePrimary", {100, 100}, kPrimary},
+                                         WorkAreaCase{"OnTheSecondScreen", {2000, 50}, kRightScreen},
+                                         WorkAreaCase{"OnTheSecondScreensLeftEdge", {1920, 0}, kRightScreen},
+                                         WorkAreaCase{"OnNoScreen", {-999, -999}, kPrimary},
+                                         WorkAreaCase{"BelowTheSecondScreen", {2000, 1030}, kPrimary}),
+                         [](const auto& info) { return info.param.name; });
+
 }  // namespace
