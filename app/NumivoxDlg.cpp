@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "answer/Preferences.h"
 #include "app/NumivoxApp.h"
@@ -11,6 +12,7 @@
 #include "framework/DataExchange.h"
 #include "framework/NotificationRoute.h"
 #include "framework/ProgramFolder.h"
+#include "platform/FittingDpi.h"
 
 double g_scaleX = 1.0;
 double g_scaleY = 1.0;
@@ -21,6 +23,12 @@ namespace {
 constexpr int kWindowWidth = 711;
 constexpr int kWindowHeight = 168;
 constexpr int kShortWindowHeight = 118;
+// The window's size at those scale factors, before its height is fitted to the keypad row.
+Size ScaledWindowSize(const ScaleFactors& factors, bool showButtons) {
+    return {static_cast<int>(kWindowWidth * factors.x),
+            static_cast<int>((showButtons ? kWindowHeight : kShortWindowHeight) * factors.y)};
+}
+
 // Both coordinates at this value mean that no position is stored.
 constexpr int kNoPosition = -999;
 
@@ -151,8 +159,9 @@ bool CNumivoxDlg::OnInitDialog() {
     m_services.tray.SetEvents(this);
     m_speech.emplace(g_strProgramFolder, m_services.clock, Host(), m_services.players, Context().messageBox);
     DialogController::OnInitDialog();
-    const ScaleFactors factors =
-        ComputeScaleFactors(m_services.display.LogPixelsX(), m_services.display.LogPixelsY());
+    const bool centre = ReadWindowPosition();
+    const Dpi dpi = LayOutAtFittingDpi();
+    const ScaleFactors factors = ComputeScaleFactors(dpi.x, dpi.y);
     g_scaleX = factors.x;
     g_scaleY = factors.y;
     Host().SetIcon(m_hIcon);
@@ -162,8 +171,9 @@ bool CNumivoxDlg::OnInitDialog() {
     StretchKeyStrip();
     MoveOnePixelRight(IDC_HISTORY);
     MoveOnePixelRight(IDC_PREFERENCES);
-    PlaceWindowFromProfile();
+    if (centre) Host().CenterWindow();
     ApplyPreferences();
+    if (centre) KeepCentredWindowOnWorkArea();
     Host().SetTimer(TIMER_VISIBILITY, 1000);
     if (g_bInstallRun) {
         ShowNormally();
@@ -171,6 +181,24 @@ bool CNumivoxDlg::OnInitDialog() {
         m_bShowTrayHelp = true;
     }
     return true;
+}
+
+// The display's dpi, or the largest below it at which the whole window, every control inside it, fits the
+// work area of its screen (the stored position's, else the primary one); the window is laid out at it. Between the scale steps the window may be too
+// narrow for its controls, which follow the font; where the height cuts the keypad row, the window grows to
+// its template's height at the most (see FitHeightToKeypadRow).
+Dpi CNumivoxDlg::LayOutAtFittingDpi() {
+    const Dpi drawing{m_services.display.LogPixelsX(), m_services.display.LogPixelsY()};
+    const std::vector<Rect> workAreas = m_services.display.WorkAreas();
+    if (workAreas.empty()) return drawing;
+    const Rect& workArea = WorkAreaAt({m_nWindowX, m_nWindowY}, workAreas);
+    const Dpi dpi = LargestFittingDpi(drawing, [&](Dpi candidate) {
+        const Size scaled = ScaledWindowSize(ComputeScaleFactors(candidate.x, candidate.y), true);
+        const Size laidOut = Host().TemplateWindowSize(candidate);
+        return laidOut.cx <= scaled.cx && FitsWithin({scaled.cx, std::max(scaled.cy, laidOut.cy)}, workArea);
+    });
+    if (dpi != drawing) Host().LayOutAt(dpi);
+    return dpi;
 }
 
 // The strip behind the keypad row becomes as wide as the window.
@@ -190,12 +218,22 @@ void CNumivoxDlg::MoveOnePixelRight(int controlId) {
     control->SetPlacement(rect);
 }
 
-void CNumivoxDlg::PlaceWindowFromProfile() {
+bool CNumivoxDlg::ReadWindowPosition() {
     const int y = m_services.profile.GetProfileInt("Window Position", "Y", kNoPosition);
     const int x = m_services.profile.GetProfileInt("Window Position", "X", kNoPosition);
     m_nWindowX = x;
     m_nWindowY = y;
-    if (x == kNoPosition && y == kNoPosition) Host().CenterWindow();
+    return x == kNoPosition && y == kNoPosition;
+}
+
+// Centred at its template's size, the window then grows from its corner; on a screen that it nearly fills it
+// would reach beyond the work area's right or bottom edge, and moves back onto it.
+void CNumivoxDlg::KeepCentredWindowOnWorkArea() {
+    const std::vector<Rect> workAreas = m_services.display.WorkAreas();
+    if (workAreas.empty()) return;
+    const Rect window = Host().GetNormalRect();
+    const Rect kept = MoveInto(window, workAreas.front());
+    if (kept != window) Host().SetNormalRect(kept);
 }
 
 // The font's own metrics make the keypad row a few pixels taller at some dpi than the scaled height allows
@@ -220,10 +258,8 @@ int CNumivoxDlg::FitHeightToKeypadRow(int height, bool showButtons) {
 void CNumivoxDlg::ApplyPreferences() {
     IProfile& profile = m_services.profile;
     const bool showButtons = ReadPreference(profile, kShowCalculatorButtons) == 1;
-    const Size size{
-        static_cast<int>(kWindowWidth * g_scaleX),
-        FitHeightToKeypadRow(static_cast<int>((showButtons ? kWindowHeight : kShortWindowHeight) * g_scaleY),
-                             showButtons)};
+    const Size scaled = ScaledWindowSize({g_scaleX, g_scaleY}, showButtons);
+    const Size size{scaled.cx, FitHeightToKeypadRow(scaled.cy, showButtons)};
     Host().SetNormalRect(PlaceOnScreen({m_nWindowX, m_nWindowY}, size, m_services.display.WorkAreas()));
 
     const int oldCloseToTray = m_bCloseToTray;

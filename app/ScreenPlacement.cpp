@@ -39,3 +39,10 @@ Rect PlaceOnScreen(Point corner, Size size, const std::vector<Rect>& workAreas) 
     const int top = std::clamp(corner.y, range.top, range.bottom);
     return KeepOnScreen({left, top, left + size.cx, top + size.cy}, workAreas);
 }
+
+const Rect& WorkAreaAt(Point point, const std::vector<Rect>& workAreas) {
+    for (const Rect& area : workAreas)
+        if (point.x >= area.left && point.x < area.right && point.y >= area.top && point.y < area.bottom)
+            return area;
+    return workAreas.front();
+}

@@ -13,3 +13,6 @@ Rect KeepOnScreen(const Rect& window, const std::vector<Rect>& workAreas);
 // corner may be any int: one beyond every area is first brought to just beyond them, still on no screen, so
 // that the window's edges stay within int.
 Rect PlaceOnScreen(Point corner, Size size, const std::vector<Rect>& workAreas);
+
+// The work area that holds the point, else the first (the primary screen's); areas must not be empty.
+const Rect& WorkAreaAt(Point point, const std::vector<Rect>& workAreas);

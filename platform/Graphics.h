@@ -16,6 +16,13 @@ struct Size {
     bool operator==(const Size&) const = default;
 };
 
+// Pixels per inch across and down.
+struct Dpi {
+    int x = 96;
+    int y = 96;
+    bool operator==(const Dpi&) const = default;
+};
+
 struct Rect {
     int left = 0;
     int top = 0;
@@ -27,13 +34,12 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-// The window moved as little as it must to lie within area. One wider than the area is narrowed to it and
-// one taller keeps its top edge on the area's, so that its top-left corner and its close box stay on it.
+// The window moved as little as it must to lie within area. One wider or taller than the area keeps its left
+// or top edge on the area's, so that its top-left corner and its close box stay on it; nothing is cut off.
 inline Rect MoveInto(const Rect& window, const Rect& area) {
-    const int width = std::min(window.Width(), area.Width());
-    const int left = std::max(area.left, std::min(window.left, area.right - width));
+    const int left = std::max(area.left, std::min(window.left, area.right - window.Width()));
     const int top = std::max(area.top, std::min(window.top, area.bottom - window.Height()));
-    return {left, top, left + width, top + window.Height()};
+    return {left, top, left + window.Width(), top + window.Height()};
 }
 
 struct Colour {

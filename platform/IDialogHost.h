@@ -89,6 +89,11 @@ public:
     virtual void SetNormalRect(const Rect& rect) = 0;
     // The client area, the window less its frame: left and top 0, in pixels.
     virtual Rect GetClientRect() const = 0;
+    // The size of the whole window, frame included, that its template gives at dpi.
+    virtual Size TemplateWindowSize(Dpi dpi) const = 0;
+    // Lays the window and its controls out afresh from the template at dpi: fonts, sizes and places. Before
+    // the dialog moves or sizes anything itself.
+    virtual void LayOutAt(Dpi dpi) = 0;
     // Centres the window on the work area of the screen at its current size.
     virtual void CenterWindow() = 0;
     // Changes only the z-order: above every normal window, or not.

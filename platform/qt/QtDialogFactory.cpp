@@ -1,5 +1,6 @@
 #include "platform/qt/QtDialogFactory.h"
 
+#include "platform/FittingDpi.h"
 #include "platform/qt/QtDialogHost.h"
 #include "platform/qt/TemplateFont.h"
 #include "resources/ResourceIds.h"
@@ -20,10 +21,18 @@ std::unique_ptr<IDialogHost> QtDialogFactory::CreateDialogHost(int templateId, I
     const DialogTemplate* dialogTemplate = FindDialogTemplate(templateId);
     if (!dialogTemplate) return nullptr;
     QWidget* owner = parent ? dynamic_cast<QtDialogHost*>(parent) : MainWindow();
-    auto host = std::make_unique<QtDialogHost>(*dialogTemplate, owner, DpiOr96(m_display.LogPixelsX()),
-                                               DpiOr96(m_display.LogPixelsY()));
+    const Dpi drawing{DpiOr96(m_display.LogPixelsX()), DpiOr96(m_display.LogPixelsY())};
+    auto host = std::make_unique<QtDialogHost>(*dialogTemplate, owner, drawing.x, drawing.y);
+    FitToPrimaryWorkArea(*host, drawing);
     if (!m_mainWindow) m_mainWindow = host.get();
     return host;
+}
+
+void QtDialogFactory::FitToPrimaryWorkArea(QtDialogHost& host, Dpi drawing) const {
+    const std::vector<Rect> workAreas = m_display.WorkAreas();
+    if (workAreas.empty()) return;
+    host.LayOutAt(LargestFittingDpi(
+        drawing, [&](Dpi dpi) { return FitsWithin(host.TemplateWindowSize(dpi), workAreas.front()); }));
 }
 
 QWidget* QtDialogFactory::MainWindow() const { return m_mainWindow.data(); }

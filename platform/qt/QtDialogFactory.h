@@ -9,8 +9,9 @@
 
 class QtDialogHost;
 
-// Makes dialog windows from the program's templates at the display's dpi, and knows the main window, which
-// owns every other dialog and every message box.
+// Makes dialog windows from the program's templates at the display's dpi, or at the largest dpi below it at
+// which the template's window fits the primary screen's work area, and knows the main window, which owns
+// every other dialog and every message box.
 class QtDialogFactory : public IDialogFactory {
 public:
     explicit QtDialogFactory(const IDisplay& display);
@@ -23,6 +24,8 @@ public:
     QFont MessageFont() const;
 
 private:
+    void FitToPrimaryWorkArea(QtDialogHost& host, Dpi drawing) const;
+
     const IDisplay& m_display;
     QPointer<QtDialogHost> m_mainWindow;
 };

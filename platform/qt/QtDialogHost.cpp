@@ -108,39 +108,76 @@ void ShowReadOnly(QtEdit& edit) {
 }  // namespace
 
 QtDialogHost::QtDialogHost(const DialogTemplate& dialogTemplate, QWidget* owner, int dpiX, int dpiY)
-    : QWidget(owner, WindowFlagsFor(dialogTemplate.style, owner)), m_dpiX(dpiX), m_dpiY(dpiY) {
+    : QWidget(owner, WindowFlagsFor(dialogTemplate.style, owner)),
+      m_template(dialogTemplate),
+      m_dpi{dpiX, dpiY} {
     InstallAccessibleInterfaces();
     setWindowTitle(ToQString(dialogTemplate.caption));
     if (owner) setWindowModality(Qt::ApplicationModal);
-    const QFont font = TemplateFont(dialogTemplate.fontFace, dialogTemplate.pointSize, dpiY);
-    setFont(font);
     QPalette face = palette();
     face.setColor(QPalette::Window, QColor(212, 208, 200));
     setPalette(face);
-    BaseUnits units = KnownBaseUnits(dialogTemplate.fontFace, dialogTemplate.pointSize, dpiX, dpiY);
-    if (units.cx == 0) units = MeasuredBaseUnits(font);
-    const Rect client = MapDialogRect(0, 0, dialogTemplate.cx, dialogTemplate.cy, units);
-    setFixedSize(client.Width(), client.Height());
-    BuildControls(dialogTemplate, units);
+    setFont(TemplateFontAt(m_dpi));
+    BuildControls();
+    PlaceControls(TemplateBaseUnits(m_dpi));
+    FrameGroupedControls();
     if (!m_defaultId) m_defaultId = IDOK;
 }
 
 QtDialogHost::~QtDialogHost() = default;
 
-void QtDialogHost::BuildControls(const DialogTemplate& dialogTemplate, BaseUnits units) {
-    for (std::size_t index = 0; index < dialogTemplate.controls.size(); ++index) {
-        const ControlTemplate& control = dialogTemplate.controls[index];
+QFont QtDialogHost::TemplateFontAt(Dpi dpi) const {
+    return TemplateFont(m_template.fontFace, m_template.pointSize, dpi.y);
+}
+
+BaseUnits QtDialogHost::TemplateBaseUnits(Dpi dpi) const {
+    const BaseUnits units = KnownBaseUnits(m_template.fontFace, m_template.pointSize, dpi.x, dpi.y);
+    return units.cx != 0 ? units : MeasuredBaseUnits(TemplateFontAt(dpi));
+}
+
+Size QtDialogHost::TemplateWindowSize(Dpi dpi) const {
+    const Rect client = MapDialogRect(0, 0, m_template.cx, m_template.cy, TemplateBaseUnits(dpi));
+    const Size frame = WindowsFrame(dpi);
+    return {client.Width() + frame.cx, client.Height() + frame.cy};
+}
+
+void QtDialogHost::LayOutAt(Dpi dpi) {
+    if (dpi == m_dpi) return;
+    m_dpi = dpi;
+    const QFont font = TemplateFontAt(dpi);
+    setFont(font);
+    // A control with a style sheet of its own keeps the font it had when the style sheet was applied.
+    for (QWidget* control : findChildren<QWidget*>())
+        if (control->testAttribute(Qt::WA_StyleSheet)) control->setFont(font);
+    PlaceControls(TemplateBaseUnits(dpi));
+}
+
+void QtDialogHost::BuildControls() {
+    for (std::size_t index = 0; index < m_template.controls.size(); ++index) {
+        const ControlTemplate& control = m_template.controls[index];
         IControl* created = nullptr;
         QWidget* widget = MakeControl(control, created);
         const bool takesFocus = control.kind != ControlKind::Static && control.kind != ControlKind::Icon &&
                                 control.kind != ControlKind::GroupBox;
         if (takesFocus && !(control.style & CS_TABSTOP)) widget->setFocusPolicy(Qt::ClickFocus);
-        const QString accessibleName = AccessibleNameOf(dialogTemplate, index);
+        const QString accessibleName = AccessibleNameOf(m_template, index);
         if (!accessibleName.isEmpty()) widget->setAccessibleName(accessibleName);
-        created->SetPlacement(MapDialogRect(control.x, control.y, control.cx, control.cy, units));
+        m_templateControls.push_back(created);
         if (control.id != -1) m_controls[control.id] = created;
     }
-    FrameGroupedControls();
+}
+
+// The group boxes go first: the controls they frame are placed within them.
+void QtDialogHost::PlaceControls(BaseUnits units) {
+    const Rect client = MapDialogRect(0, 0, m_template.cx, m_template.cy, units);
+    setFixedSize(client.Width(), client.Height());
+    for (const bool groupBoxes : {true, false})
+        for (std::size_t index = 0; index < m_template.controls.size(); ++index) {
+            const ControlTemplate& control = m_template.controls[index];
+            if ((control.kind == ControlKind::GroupBox) != groupBoxes) continue;
+            m_templateControls[index]->SetPlacement(
+                MapDialogRect(control.x, control.y, control.cx, control.cy, units));
+        }
 }
 
 void QtDialogHost::FrameGroupedControls() {
@@ -295,16 +332,16 @@ void QtDialogHost::SetForegroundWindow() {
     activateWindow();
 }
 
-Size QtDialogHost::WindowsFrame() const { return {MulDiv(7, m_dpiX, 96), MulDiv(33, m_dpiY, 96)}; }
+Size QtDialogHost::WindowsFrame(Dpi dpi) { return {MulDiv(7, dpi.x, 96), MulDiv(33, dpi.y, 96)}; }
 
 Rect QtDialogHost::GetNormalRect() const {
     const QPoint topLeft = pos();
-    const Size frame = WindowsFrame();
+    const Size frame = WindowsFrame(m_dpi);
     return {topLeft.x(), topLeft.y(), topLeft.x() + width() + frame.cx, topLeft.y() + height() + frame.cy};
 }
 
 void QtDialogHost::SetNormalRect(const Rect& rect) {
-    const Size frame = WindowsFrame();
+    const Size frame = WindowsFrame(m_dpi);
     setFixedSize(std::max(0, rect.Width() - frame.cx), std::max(0, rect.Height() - frame.cy));
     MoveTo(rect.left, rect.top);
 }

@@ -6,14 +6,16 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/IDialogHost.h"
 #include "platform/qt/DialogUnits.h"
 #include "resources/DialogTemplate.h"
 
 // The window of a dialog, built from its template: controls in tab order, dialog units turned into pixels
-// from the template font's base units at the display's dpi. It runs its own loop, so hiding it ends nothing,
-// and routes Enter, Esc and the close box to the dialog instead of closing.
+// from the template font's base units at the window's dpi (the display's unless laid out again at another).
+// It runs its own loop, so hiding it ends nothing, and routes Enter, Esc and the close box to the dialog
+// instead of closing.
 class QtDialogHost : public QWidget, public IDialogHost {
 public:
     QtDialogHost(const DialogTemplate& dialogTemplate, QWidget* owner, int dpiX, int dpiY);
@@ -35,6 +37,8 @@ public:
     Rect GetNormalRect() const override;
     void SetNormalRect(const Rect& rect) override;
     Rect GetClientRect() const override;
+    Size TemplateWindowSize(Dpi dpi) const override;
+    void LayOutAt(Dpi dpi) override;
     void CenterWindow() override;
     void SetTopmost(bool topmost) override;
     void SetIcon(unsigned iconId) override;
@@ -49,7 +53,11 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    void BuildControls(const DialogTemplate& dialogTemplate, BaseUnits units);
+    QFont TemplateFontAt(Dpi dpi) const;
+    BaseUnits TemplateBaseUnits(Dpi dpi) const;
+    // Makes the template's controls, in its order; PlaceControls sizes the window and places them.
+    void BuildControls();
+    void PlaceControls(BaseUnits units);
     QWidget* MakeControl(const ControlTemplate& control, IControl*& created);
     // Screen readers take the controls a group box surrounds as its contents only when they are its children.
     void FrameGroupedControls();
@@ -60,11 +68,11 @@ private:
     void GiveBackFocusKeptWhileHidden();
     // The id that Enter sends: a focused ordinary push button's own, else the default one.
     int EnterCommandId() const;
-    // The Windows frame around the client area, at this display's dpi.
-    Size WindowsFrame() const;
+    // The Windows frame around the client area at dpi.
+    static Size WindowsFrame(Dpi dpi);
 
-    int m_dpiX;
-    int m_dpiY;
+    const DialogTemplate m_template;
+    Dpi m_dpi;  // what the window is laid out at
     IDialogEvents* m_events = nullptr;
     QEventLoop m_loop;
     bool m_ended = false;
@@ -72,6 +80,8 @@ private:
     int m_defaultId = 0;  // the template's first default push button, else IDOK
     // Every control with an id, whatever its kind.
     std::map<int, IControl*> m_controls;
+    // Every control, in the template's order.
+    std::vector<IControl*> m_templateControls;
     std::map<unsigned, std::unique_ptr<QTimer>> m_timers;
     // The control that had the focus when the window was activated while hidden.
     QPointer<QWidget> m_focusKeptWhileHidden;

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kScaleFactorVariable = "QT_SCALE_FACTOR";
 constexpr const char* kScreenScaleFactorsVariable = "QT_SCREEN_SCALE_FACTORS";
-// The dpi that a factor of 1 stands for.
+// The dpi that a factor of 1 stands for, and the lowest drawn at, as on Windows.
 constexpr double kBaseDpi = 96;
 // Far beyond any display; keeps an absurd factor from overflowing the window arithmetic.
 constexpr double kLargestDpi = kBaseDpi * 64;
@@ -64,5 +64,5 @@ int DrawingDpi(int logicalDpi, const ScaleSettings& settings, const std::string&
         settings.screenScaleFactors ? ScreenFactor(*settings.screenScaleFactors, screenName, screenIndex)
                                     : std::nullopt;
     const double dpi = (screen ? kBaseDpi * *screen : logicalDpi) * global;
-    return static_cast<int>(std::lround(std::min(dpi, kLargestDpi)));
+    return static_cast<int>(std::lround(std::clamp(dpi, kBaseDpi, kLargestDpi)));
 }

@@ -19,6 +19,6 @@ ScaleSettings TakeScaleSettings(EnvironmentChanges& environment);
 
 // The dpi that Qt draws at on a screen (its name and place in Qt's list of screens) whose logical dpi, read
 // with Qt's scaling off, is logicalDpi: the screen's own factor over 96 dpi where the settings give it one
-// (it stands in for the display's dpi, as in Qt), else logicalDpi; times the global factor. Texts that are
-// no positive number are ignored, as Qt ignores them.
+// (it stands in for the display's dpi, as in Qt), else logicalDpi; times the global factor; 96 at the least,
+// as on Windows. Texts that are no positive number are ignored, as Qt ignores them.
 int DrawingDpi(int logicalDpi, const ScaleSettings& settings, const std::string& screenName, int screenIndex);

@@ -150,6 +150,63 @@ TEST_F(NumivoxDlgTest, ScaledDisplayGivesTheScaledWindow) {
     });
 }
 
+// On a screen too small for the window at the display's dpi, the window is laid out at the largest dpi at
+// which it fits the work area, and scaled by that dpi's factors; centred, it lies wholly on the work area.
+// Where even 96 dpi is too large, it is drawn at 96 dpi, whole, from the work area's left edge. A window
+// stored on a second screen fits that screen.
+struct SmallScreenCase {
+    const char* name;
+    int dpi;
+    Rect workArea;  // the window's screen's
+    std::optional<Rect> primary;  // when the window's screen is a second one
+    std::optional<Point> stored;
+    std::optional<Dpi> layoutDpi;  // none: laid out at the display's dpi
+    Size window;
+};
+
+void PrintTo(const SmallScreenCase& row, std::ostream* out) { *out << row.name; }
+
+class SmallScreens : public NumivoxDlgTest, public testing::WithParamInterface<SmallScreenCase> {};
+
+TEST_P(SmallScreens, LayTheWindowOutAtTheLargestDpiThatFits) {
+    const SmallScreenCase& row = GetParam();
+    display.dpiX = display.dpiY = row.dpi;
+    display.workAreas = {row.workArea};
+    if (row.primary) display.workAreas.insert(display.workAreas.begin(), *row.primary);
+    if (row.stored) {
+        profile.WriteProfileInt("Window Position", "X", row.stored->x);
+        profile.WriteProfileInt("Window Position", "Y", row.stored->y);
+    }
+    Run([&](CNumivoxDlg&, FakeDialogHost& host) {
+        EXPECT_EQ(host.layoutDpi, row.layoutDpi);
+        EXPECT_EQ(host.normalRect.Width(), row.window.cx);
+        EXPECT_EQ(host.normalRect.Height(), row.window.cy);
+        EXPECT_GE(host.normalRect.left, row.workArea.left);
+        EXPECT_GE(host.normalRect.top, row.workArea.top);
+        if (row.window.cx > row.workArea.Width()) return;
+        EXPECT_LE(host.normalRect.right, row.workArea.right);
+        EXPECT_LE(host.normalRect.bottom, row.workArea.bottom);
+    });
+}
+
+const Rect kLargeScreen{0, 0, 2560, 1560};
+const Rect kLaptop{0, 0, 1366, 740};
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, SmallScreens,
+    testing::Values(
+        SmallScreenCase{"LargeEnough", 192, kLargeScreen, {}, {}, std::nullopt, {1423, 324}},
+        SmallScreenCase{"Laptop", 192, kLaptop, {}, {}, Dpi{162, 162}, {1364, 293}},
+        SmallScreenCase{"Narrow", 192, {0, 0, 1024, 768}, {}, {}, Dpi{127, 127}, {1017, 217}},
+        SmallScreenCase{"Short", 288, {0, 0, 3840, 400}, {}, {}, Dpi{238, 238}, {1764, 399}},
+        SmallScreenCase{"TooSmallEvenAt96", 192, {0, 0, 640, 480}, {}, {}, Dpi{96, 96}, {711, 168}},
+        SmallScreenCase{
+            "StoredOnASmallSecondScreen", 192, {2560, 0, 3926, 740}, kLargeScreen, Point{2562, 100},
+            Dpi{162, 162}, {1364, 293}},
+        SmallScreenCase{"StoredOnALargeSecondScreen", 192, {1366, 0, 3926, 1560}, kLaptop, Point{1400, 100},
+                        std::nullopt, {1423, 324}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(NumivoxDlgTest, TrayIconFollowsChangesOfThePreferenceOnly) {
     Store("Close To Tray Icon", 0);
     Run([&](CNumivoxDlg& dialog, FakeDialogHost&) {

@@ -25,6 +25,7 @@ public:
     FakeDialogHost(const DialogTemplate& dialogTemplate, std::function<void(FakeDialogHost&)> whileRunning)
         : m_whileRunning(std::move(whileRunning)) {
         normalRect = {0, 0, dialogTemplate.cx, dialogTemplate.cy};
+        templateSize = {dialogTemplate.cx, dialogTemplate.cy};
         for (const ControlTemplate& control : dialogTemplate.controls) Add(control);
     }
 
@@ -74,6 +75,11 @@ public:
     Rect GetClientRect() const override {
         return {0, 0, normalRect.Width() - frame.cx, normalRect.Height() - frame.cy};
     }
+    // The template's dialog units as pixels at 96 dpi, growing in proportion.
+    Size TemplateWindowSize(Dpi dpi) const override {
+        return {templateSize.cx * dpi.x / 96 + frame.cx, templateSize.cy * dpi.y / 96 + frame.cy};
+    }
+    void LayOutAt(Dpi dpi) override { layoutDpi = dpi; }
     void CenterWindow() override {
         const int left = (workArea.left + workArea.right) / 2 - normalRect.Width() / 2;
         const int top = (workArea.top + workArea.bottom) / 2 - normalRect.Height() / 2;
@@ -103,6 +109,8 @@ public:
     Rect normalRect;
     Size frame;  // counted in normalRect, outside the client area
     Rect workArea{0, 0, 1920, 1080};
+    Size templateSize;
+    std::optional<Dpi> layoutDpi;  // the last LayOutAt
     int centrings = 0;
     std::optional<bool> topmost;
     unsigned icon = 0;

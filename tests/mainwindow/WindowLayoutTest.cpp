@@ -16,16 +16,15 @@ struct LayoutCase {
 
 void PrintTo(const LayoutCase& row, std::ostream* out) { *out << row.dpi << " dpi"; }
 
-class WindowLayout : public MainWindowTest, public testing::WithParamInterface<LayoutCase> {
-protected:
-    static void ExpectInside(const QRect& control, const QRect& client, bool checkWidth) {
-        EXPECT_GE(control.top(), client.top());
-        EXPECT_LE(control.bottom(), client.bottom());
-        if (!checkWidth) return;
-        EXPECT_GE(control.left(), client.left());
-        EXPECT_LE(control.right(), client.right());
-    }
-};
+void ExpectInside(const QRect& control, const QRect& client, bool checkWidth) {
+    EXPECT_GE(control.top(), client.top());
+    EXPECT_LE(control.bottom(), client.bottom());
+    if (!checkWidth) return;
+    EXPECT_GE(control.left(), client.left());
+    EXPECT_LE(control.right(), client.right());
+}
+
+class WindowLayout : public MainWindowTest, public testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(WindowLayout, KeypadRowInsideWithTheKeysAndOutsideWithout) {
     const LayoutCase& row = GetParam();
@@ -55,5 +54,48 @@ INSTANTIATE_TEST_SUITE_P(Displays, WindowLayout,
                                          LayoutCase{144, 1185, 259, 182}, LayoutCase{168, 1423, 304, 211},
                                          LayoutCase{192, 1423, 324, 227}, LayoutCase{288, 2135, 485, 337}),
                          [](const auto& info) { return std::to_string(info.param.dpi) + "Dpi"; });
+
+
+// A screen too small for the window at the display's dpi, or a dpi between the scale steps where the window
+// is too narrow for its controls: the window is laid out at the largest dpi at which it lies on the work area
+// with every control inside it.
+struct FittedCase {
+    const char* name;
+    int dpi;
+    Rect workArea;
+    int fontPixelSize;  // the template font's, at the dpi it is laid out at
+    Size window;
+};
+
+void PrintTo(const FittedCase& row, std::ostream* out) { *out << row.name; }
+
+class FittedLayout : public MainWindowTest, public testing::WithParamInterface<FittedCase> {};
+
+TEST_P(FittedLayout, PutsEveryControlInsideAWindowOnTheWorkArea) {
+    const FittedCase& row = GetParam();
+    display.dpiX = display.dpiY = row.dpi;
+    display.workAreas = {row.workArea};
+    Run([&](CNumivoxDlg&, QtDialogHost& host) {
+        const Rect window = host.GetNormalRect();
+        EXPECT_EQ(host.font().pixelSize(), row.fontPixelSize);
+        EXPECT_EQ(window.Width(), row.window.cx);
+        EXPECT_EQ(window.Height(), row.window.cy);
+        EXPECT_GE(window.left, row.workArea.left);
+        EXPECT_GE(window.top, row.workArea.top);
+        EXPECT_LE(window.right, row.workArea.right);
+        EXPECT_LE(window.bottom, row.workArea.bottom);
+        QWidget* strip = dynamic_cast<QWidget*>(host.Control(IDC_KEY_STRIP));
+        for (QWidget* control : host.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            SCOPED_TRACE(control->metaObject()->className());
+            ExpectInside(control->geometry(), host.rect(), control != strip);
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, FittedLayout,
+                         testing::Values(FittedCase{"Laptop", 192, {0, 0, 1366, 768}, 32, {1364, 293}},
+                                         FittedCase{"Narrow", 192, {0, 0, 1024, 768}, 25, {1017, 217}},
+                                         FittedCase{"BetweenTheSteps", 110, {0, 0, 2560, 1600}, 19, {711, 169}}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "answer/History.h"
+#include "platform/Graphics.h"
 #include "platform/IMessageBox.h"
 #include "platform/linux/IniProfile.h"
 #include "resources/DialogTemplate.h"
@@ -173,12 +175,13 @@ protected:
         keys.push_back("Return");
         Xdotool(keys);
     }
-    // Clicks the middle of a control of a window, which is laid out at 96 dpi from its template with the
-    // dialog font's base units of 11 x 22.
-    void ClickControl(const Window& window, int id, int templateId = IDD_NUMIVOX_DIALOG) {
+    // Clicks the middle of a control of a window, which is laid out from its template with the dialog font's
+    // base units: 11 x 22 at 96 dpi.
+    void ClickControl(const Window& window, int id, int templateId = IDD_NUMIVOX_DIALOG, Size units = {11, 22}) {
         for (const ControlTemplate& control : FindDialogTemplate(templateId)->controls) {
             if (control.id != id) continue;
-            const int x = (control.x + control.cx / 2) * 11 / 4, y = (control.y + control.cy / 2) * 22 / 8;
+            const int x = (control.x + control.cx / 2) * units.cx / 4;
+            const int y = (control.y + control.cy / 2) * units.cy / 8;
             Xdotool({"mousemove", "--window", std::to_string(window.id), std::to_string(x), std::to_string(y),
                      "click", "1"});
             return;
@@ -346,11 +349,33 @@ struct DoubledScale {
 
 class ScaledDisplay : public ProgramTest {
 protected:
-    ScaledDisplay() : ProgramTest("2560x1600x24") {}
+    explicit ScaledDisplay(const std::string& screen = "2560x1600x24") : ProgramTest(screen) {}
 
     void Apply(const DoubledScale& scale) {
         X().SetResources(scale.resources);
         for (const auto& [name, value] : scale.variables) SetVariable(name, value);
+    }
+
+    // The window with the frame the window manager draws around it, in screen pixels.
+    Rect FrameOnScreen(const Window& client) {
+        std::map<xcb_window_t, Window> windows;
+        for (const Window& window : X().Windows()) windows[window.id] = window;
+        Window frame = client;
+        while (windows.count(frame.parent)) frame = windows[frame.parent];
+        return {frame.x, frame.y, frame.x + frame.width, frame.y + frame.height};
+    }
+    // Whether the window's last column and last row show the dialog's face alone: a control that the
+    // window's edge cuts would show there.
+    bool EdgesShowOnlyTheFace(const Window& window) {
+        constexpr uint32_t kFace = 0xD4D0C8;
+        const std::vector<uint32_t> pixels = X().Pixels(window);
+        if (pixels.empty()) return false;
+        const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * window.width + x]; };
+        for (int y = 0; y < window.height; ++y)
+            if (at(window.width - 1, y) != kFace) return false;
+        for (int x = 0; x < window.width; ++x)
+            if (at(x, window.height - 1) != kFace) return false;
+        return true;
     }
 
     // The rightmost column of the band of rows [top, bottom) that shows anything other than the dialog's
@@ -421,6 +446,95 @@ TEST_F(ScaledDisplay, WindowsLargerThanTheScreenKeepTheirCornerAndCloseBoxOnIt) 
     PressKey(*help, "Escape");
     ASSERT_TRUE(WaitUntilNotMapped("Numivox Help"));
     ASSERT_TRUE(CloseAndEndsWell(*program, *window));
+}
+
+// A low-vision user's laptop at twice the scale: each window is drawn at the largest dpi at which it fits the
+// screen, wholly on it, and the calculator shows every control.
+struct SmallScreen {
+    const char* name;
+    const char* screen;
+    Size units;  // the calculator's base units at the dpi it is drawn at
+};
+
+void PrintTo(const SmallScreen& row, std::ostream* out) { *out << row.name; }
+
+class DoubledOnASmallScreen : public ScaledDisplay, public testing::WithParamInterface<SmallScreen> {
+protected:
+    DoubledOnASmallScreen() : ScaledDisplay(GetParam().screen) { SetVariable("QT_SCALE_FACTOR", "2"); }
+
+    // Opens a dialog from the calculator by its key letter; it lies on the screen.
+    void ExpectDialogOnTheScreen(const Window& calculator, const char* key, const std::string& caption,
+                                 const Rect& screen) {
+        PressKey(calculator, key);
+        const auto dialog = WaitForShownWindow(caption);
+        ASSERT_TRUE(dialog) << caption;
+        const Rect frame = FrameOnScreen(*dialog);
+        EXPECT_TRUE(Inside(frame, screen)) << caption << ": " << frame.left << "," << frame.top << " "
+                                           << frame.Width() << "x" << frame.Height();
+        Screenshot(std::string("numivox-doubled-") + GetParam().name + "-" + key + ".png");
+        X().RequestClose(dialog->id);
+        ASSERT_TRUE(WaitUntilNotMapped(caption)) << caption;
+    }
+    static bool Inside(const Rect& inner, const Rect& outer) {
+        return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+               inner.bottom <= outer.bottom;
+    }
+};
+
+TEST_P(DoubledOnASmallScreen, DrawsEachWindowWhollyOnTheScreen) {
+    const auto windowManager = StartWindowManager();
+    StorePreference("Close To Tray Icon", 0);
+    auto program = Start();
+    const auto window = WaitForShownWindow("Numivox");
+    ASSERT_TRUE(window);
+    int width = 0, height = 0;
+    std::sscanf(GetParam().screen, "%dx%d", &width, &height);
+    const Rect screen{0, 0, width, height};
+    const Rect frame = FrameOnScreen(*window);
+    EXPECT_TRUE(Inside(frame, screen)) << frame.left << "," << frame.top << " " << frame.Width() << "x"
+                                       << frame.Height();
+    EXPECT_TRUE(WaitUntil([&] { return EdgesShowOnlyTheFace(*window); }, kPatience));
+
+    // The answer field and the keys end inside the window: the whole answer shows, and its key copies it.
+    PressKey(*window, "q");
+    Xdotool({"type", "--delay", "50", "12345+1"});
+    ClickControl(*window, IDC_COPY_ANSWER, IDD_NUMIVOX_DIALOG, GetParam().units);
+    EXPECT_TRUE(ClipboardBecomes("12346"));
+    Screenshot(std::string("numivox-doubled-") + GetParam().name + ".png");
+
+    ExpectDialogOnTheScreen(*window, "i", "Numivox Preferences and Conversions", screen);
+    ExpectDialogOnTheScreen(*window, "t", "Numivox Question History", screen);
+    ExpectDialogOnTheScreen(*window, "r", "Numivox Help", screen);
+    ASSERT_TRUE(CloseAndEndsWell(*program, *window));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DoubledOnASmallScreen,
+                         // Drawn at 162 and at 127 dpi, with Arial at 32 and at 25 pixels.
+                         testing::Values(SmallScreen{"Laptop", "1366x768x24", {19, 36}},
+                                         SmallScreen{"Narrow", "1024x768x24", {15, 28}}),
+                         [](const testing::TestParamInfo<SmallScreen>& info) { return info.param.name; });
+
+// Below 1 the scale draws at 96 dpi, as no scale does: the same window, the same keys.
+TEST_F(ScaledDisplay, HalfTheScaleLaysTheWindowOutAsNoScale) {
+    StorePreference("Close To Tray Icon", 0);
+    const auto keypadRow = [&](const Window& window) {
+        const std::vector<uint32_t> pixels = X().Pixels(window);
+        return std::vector<uint32_t>(pixels.begin() + static_cast<std::ptrdiff_t>(pixels.size() * 2 / 3),
+                                     pixels.end());
+    };
+    std::vector<std::vector<uint32_t>> keypads;
+    for (const char* scale : {"", "0.5"}) {
+        if (*scale) SetVariable("QT_SCALE_FACTOR", scale);
+        auto program = Start();
+        const auto window = WaitForShownWindow("Numivox");
+        ASSERT_TRUE(window) << scale;
+        EXPECT_EQ(window->width, 704) << scale;
+        EXPECT_EQ(window->height, 135) << scale;
+        ASSERT_TRUE(WaitUntil([&] { return RightmostDrawnColumn(*window, 100, 130) > 600; }, kPatience));
+        keypads.push_back(keypadRow(*window));
+        ASSERT_TRUE(CloseAndEndsWell(*program, *window));
+    }
+    EXPECT_TRUE(keypads[0] == keypads[1]);
 }
 
 TEST_F(ProgramTest, KeysThenEnterAnswerAndRecordTheQuestion) {

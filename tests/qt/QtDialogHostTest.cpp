@@ -10,13 +10,16 @@
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <vector>
 
+#include "platform/qt/QtDialogFactory.h"
 #include "platform/qt/QtDialogHost.h"
 #include "platform/qt/QtEdit.h"
 #include "platform/qt/WidgetPlacement.h"
 #include "resources/ResourceIds.h"
+#include "tests/fakes/FakeServices.h"
 
 namespace {
 
@@ -104,17 +107,95 @@ TEST_F(QtDialogHostTest, NormalRectCountsTheWindowsFrame) {
     EXPECT_GE(events.moves, 1);
 }
 
-// A dialog larger than the screen keeps its top-left corner and its close box on the work area.
-TEST(QtDialogHostCentring, NarrowsADialogWiderThanTheScreen) {
+// A dialog larger than the screen keeps its top-left corner and its close box on the work area, whole.
+TEST(QtDialogHostCentring, KeepsTheCornerOfADialogWiderThanTheScreenOnIt) {
     QtDialogHost host(*FindDialogTemplate(IDD_NUMIVOX_DIALOG), nullptr, 288, 288);
     const Rect area = ToRect(QGuiApplication::primaryScreen()->availableGeometry());
-    ASSERT_GT(host.GetNormalRect().Width(), area.Width());
+    const int width = host.GetNormalRect().Width();
+    ASSERT_GT(width, area.Width());
     host.CenterWindow();
     const Rect window = host.GetNormalRect();
     EXPECT_EQ(window.left, area.left);
-    EXPECT_EQ(window.right, area.right);
+    EXPECT_EQ(window.Width(), width);
     EXPECT_GE(window.top, area.top);
 }
+
+// Every control of a window in the template's order, framed ones included: its class, place in the window
+// and font size.
+std::vector<std::string> LaidOutControls(QtDialogHost& host) {
+    std::vector<std::string> controls;
+    for (QWidget* control : host.findChildren<QWidget*>()) {
+        if (control->isWindow() || !control->parentWidget() ||
+            (control->parentWidget() != &host && control->parentWidget()->parentWidget() != &host))
+            continue;
+        const QRect placed = control->geometry().translated(ParentOrigin(*control));
+        controls.push_back(std::string(control->metaObject()->className()) + " " +
+                           std::to_string(placed.x()) + "," + std::to_string(placed.y()) + " " +
+                           std::to_string(placed.width()) + "x" + std::to_string(placed.height()) + " font " +
+                           std::to_string(control->font().pixelSize()));
+    }
+    return controls;
+}
+
+class LayOutAgain : public testing::TestWithParam<int> {};
+
+// Laid out again at another dpi, a window is as one made at that dpi, whatever its controls are framed by.
+TEST_P(LayOutAgain, GivesTheWindowMadeAtThatDpi) {
+    const DialogTemplate& dialogTemplate = *FindDialogTemplate(GetParam());
+    QtDialogHost madeAt130(dialogTemplate, nullptr, 130, 130);
+    QtDialogHost laidOutAgain(dialogTemplate, nullptr, 192, 192);
+    const Rect made = madeAt130.GetNormalRect();
+    EXPECT_EQ(laidOutAgain.TemplateWindowSize({130, 130}), (Size{made.Width(), made.Height()}));
+    laidOutAgain.LayOutAt({130, 130});
+    EXPECT_EQ(laidOutAgain.GetNormalRect(), made);
+    EXPECT_EQ(LaidOutControls(laidOutAgain), LaidOutControls(madeAt130));
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, LayOutAgain,
+                         testing::Values(IDD_NUMIVOX_DIALOG, IDD_PREFERENCES, IDD_HISTORY, IDD_HELP,
+                                         IDD_HELP_MSG, IDD_CHECK_VERSION),
+                         [](const auto& info) { return std::to_string(info.param); });
+
+struct SmallScreenCase {
+    int templateId;
+    Rect workArea;
+};
+
+void PrintTo(const SmallScreenCase& row, std::ostream* out) {
+    *out << row.templateId << " on " << row.workArea.Width() << "x" << row.workArea.Height();
+}
+
+class DialogsOnSmallScreens : public testing::TestWithParam<SmallScreenCase> {};
+
+// At 192 dpi each dialog is made at the largest dpi at which it fits the primary screen's work area, with
+// every control inside it; the help page's view keeps its 550 x 400 pixels at 20, 20.
+TEST_P(DialogsOnSmallScreens, FitTheWorkAreaWithEveryControlInside) {
+    FakeDisplay display;
+    display.dpiX = display.dpiY = 192;
+    display.workAreas = {GetParam().workArea};
+    QtDialogFactory dialogs(display);
+    const std::unique_ptr<IDialogHost> made = dialogs.CreateDialogHost(GetParam().templateId, nullptr);
+    auto& host = dynamic_cast<QtDialogHost&>(*made);
+    const Rect window = host.GetNormalRect();
+    EXPECT_LE(window.Width(), GetParam().workArea.Width());
+    EXPECT_LE(window.Height(), GetParam().workArea.Height());
+    const QRect client = host.rect();
+    for (QWidget* control : host.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(client.contains(control->geometry())) << control->metaObject()->className();
+    if (GetParam().templateId == IDD_HELP) EXPECT_TRUE(client.contains(QRect(20, 20, 550, 400)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, DialogsOnSmallScreens,
+    testing::Values(SmallScreenCase{IDD_PREFERENCES, {0, 0, 1366, 768}},
+                    SmallScreenCase{IDD_HISTORY, {0, 0, 1366, 768}}, SmallScreenCase{IDD_HELP, {0, 0, 1366, 768}},
+                    SmallScreenCase{IDD_PREFERENCES, {0, 0, 1024, 768}},
+                    SmallScreenCase{IDD_HISTORY, {0, 0, 1024, 768}}, SmallScreenCase{IDD_HELP, {0, 0, 1024, 768}},
+                    SmallScreenCase{IDD_HELP_MSG, {0, 0, 1024, 768}},
+                    SmallScreenCase{IDD_CHECK_VERSION, {0, 0, 1024, 768}}),
+    [](const auto& info) {
+        return std::to_string(info.param.templateId) + "On" + std::to_string(info.param.workArea.Width());
+    });
 
 TEST_F(QtDialogHostTest, FirstIdleShowsTheWindowThroughTheShowHookAndFocusesTheFirstTabStop) {
     RunWhileShown([&] {

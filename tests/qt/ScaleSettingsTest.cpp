@@ -51,7 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
                     DrawingDpiCase{"ZeroAndNegative", 96, {"0", "-2"}, "DP-1", 0, 96},
                     DrawingDpiCase{"EmptyTexts", 96, {"", ""}, "DP-1", 0, 96},
                     DrawingDpiCase{"AbsurdFactor", 96, {"1e300", {}}, "DP-1", 0, 6144},
-                    DrawingDpiCase{"NoScreen", 0, {"2", {}}, "", -1, 0}),
+                    // Nothing is drawn below 96 dpi, as on Windows.
+                    DrawingDpiCase{"GlobalFactorBelowOne", 96, {"0.5", {}}, "DP-1", 0, 96},
+                    DrawingDpiCase{"GlobalFactorJustBelowOne", 96, {"0.8", {}}, "DP-1", 0, 96},
+                    DrawingDpiCase{"XftDpiBelow96", 72, {}, "DP-1", 0, 96},
+                    DrawingDpiCase{"GlobalFactorOverALowXftDpi", 72, {"1.5", {}}, "DP-1", 0, 108},
+                    DrawingDpiCase{"NoScreen", 0, {"2", {}}, "", -1, 96}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ScaleSettings, AreTakenOutOfTheEnvironmentAndPutBack) {
