@@ -15,6 +15,8 @@
 // from the template font's base units at the display's dpi. It runs its own loop, so hiding it ends nothing,
 // and routes Enter, Esc and the close box to the dialog instead of closing.
 class QtDialogHost : public QWidget, public IDialogHost {
+    Q_OBJECT
+
 public:
     QtDialogHost(const DialogTemplate& dialogTemplate, QWidget* owner, int dpiX, int dpiY);
     ~QtDialogHost() override;
@@ -44,6 +46,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;

@@ -4,6 +4,9 @@
   atspi_reader.py tree          every object of the program, one a line: depth, role, name, text, runs
   atspi_reader.py lines NAME    the lines of the text object of that name, as a reader moves line by line
   atspi_reader.py events FILE   writes the program's events to FILE as they come, one a line, after "ready"
+  atspi_reader.py selections NAME       the selections of the text object of that name, "start-end" a line
+  atspi_reader.py insert NAME OFFSET TEXT  inserts the text into the text object of that name, as a screen reader
+                                        edits it; prints "done" once it has asked
 """
 import sys
 
@@ -61,9 +64,13 @@ def find(accessible, name):
     return None
 
 
-def lines(name):
+def named_text(name):
     app = program()
-    found = find(app, name) if app else None
+    return find(app, name) if app else None
+
+
+def lines(name):
+    found = named_text(name)
     if not found:
         return
     text = found.queryText()
@@ -74,6 +81,22 @@ def lines(name):
         if end <= offset:
             break
         offset = end
+
+
+def selections(name):
+    found = named_text(name)
+    if not found:
+        return
+    text = found.queryText()
+    for index in range(text.getNSelections()):
+        print("%d-%d" % text.getSelection(index))
+
+
+def insert(name, offset, string):
+    found = named_text(name)
+    if found:
+        found.queryEditableText().insertText(offset, string, len(string))
+        print("done")
 
 
 def events(path):
@@ -90,7 +113,7 @@ def events(path):
     pyatspi.Registry.registerEventListener(
         heard, "focus:", "object:state-changed:focused", "object:state-changed:selected",
         "object:selection-changed", "object:value-changed", "object:text-changed:insert",
-        "object:text-caret-moved")
+        "object:text-caret-moved", "object:text-selection-changed")
     out.write("ready\n")
     pyatspi.Registry.start()
 
@@ -104,3 +127,7 @@ if __name__ == "__main__":
         lines(sys.argv[2])
     elif sys.argv[1] == "events":
         events(sys.argv[2])
+    elif sys.argv[1] == "selections":
+        selections(sys.argv[2])
+    elif sys.argv[1] == "insert":
+        insert(sys.argv[2], int(sys.argv[3]), sys.argv[4])
