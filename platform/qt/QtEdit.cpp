@@ -154,11 +154,10 @@ void QtEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
-// A field that hands the focus on as it takes it would be announced last: Qt tells screen readers of the
-// focus only once the focus-in has been handled, after the field that took it over. The field that holds the
-// focus is announced again when that is done.
 // A tab or a mnemonic selects the whole text, as the dialog keys select a Windows edit's; any other way in
-// shows again what was selected.
+// shows again what was selected. A field that hands the focus on as it takes it would be announced last: Qt
+// tells screen readers of the focus only once the focus-in has been handled, after the field that took it
+// over. The field that holds the focus is announced again when that is done.
 void QtEdit::focusInEvent(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
