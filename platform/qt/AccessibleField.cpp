@@ -1,8 +1,14 @@
 #include "platform/qt/AccessibleField.h"
 
-AccessibleField::AccessibleField(QLineEdit* field) : AccessibleText(field, QAccessible::EditableText) {}
+AccessibleField::AccessibleField(QtEdit* field) : AccessibleText(field, QAccessible::EditableText) {}
 
-QLineEdit* AccessibleField::Field() const { return static_cast<QLineEdit*>(widget()); }
+QtEdit* AccessibleField::Field() const { return static_cast<QtEdit*>(widget()); }
+
+void* AccessibleField::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::EditableTextInterface)
+        return static_cast<QAccessibleEditableTextInterface*>(this);
+    return AccessibleText::interface_cast(type);
+}
 
 QString AccessibleField::Content() const { return Field()->text(); }
 
@@ -12,6 +18,18 @@ QAccessible::State AccessibleField::state() const {
     state.editable = !state.readOnly;
     state.selectableText = true;
     return state;
+}
+
+void AccessibleField::deleteText(int startOffset, int endOffset) {
+    Field()->ReplaceText(startOffset, endOffset, {});
+}
+
+void AccessibleField::insertText(int offset, const QString& text) {
+    Field()->ReplaceText(offset, offset, text);
+}
+
+void AccessibleField::replaceText(int startOffset, int endOffset, const QString& text) {
+    Field()->ReplaceText(startOffset, endOffset, text);
 }
 
 void AccessibleField::selection(int selectionIndex, int* startOffset, int* endOffset) const {

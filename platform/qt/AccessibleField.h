@@ -1,16 +1,21 @@
 #pragma once
 
-#include <QLineEdit>
-
 #include "platform/qt/AccessibleText.h"
+#include "platform/qt/QtEdit.h"
 
-// A single-line field as screen readers read it: Qt's own reports an empty attribute run at every offset,
-// and screen readers that split the text at the runs then drop its last character.
-class AccessibleField : public AccessibleText {
+// A field of the program as screen readers read it: Qt's own reports an empty attribute run at every offset,
+// and screen readers that split the text at the runs then drop its last character. Their edits reach it as
+// typing does, so the program hears of them.
+class AccessibleField : public AccessibleText, public QAccessibleEditableTextInterface {
 public:
-    explicit AccessibleField(QLineEdit* field);
+    explicit AccessibleField(QtEdit* field);
 
+    void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
+
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString& text) override;
+    void replaceText(int startOffset, int endOffset, const QString& text) override;
 
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override;
@@ -26,5 +31,5 @@ protected:
     QString Content() const override;
 
 private:
-    QLineEdit* Field() const;
+    QtEdit* Field() const;
 };

@@ -1,9 +1,11 @@
 #include "platform/qt/QtComboBox.h"
 
 #include <QAbstractItemView>
+#include <QKeyEvent>
 #include <algorithm>
 
 #include "platform/IDialogHost.h"
+#include "platform/qt/AnnounceFocus.h"
 #include "platform/qt/Cp1252.h"
 #include "platform/qt/WidgetPlacement.h"
 
@@ -25,6 +27,16 @@ QtComboBox::QtComboBox(QWidget* parent, const std::vector<std::string>& items,
 void QtComboBox::SelectCurrentInList() {
     view()->selectionModel()->select(model()->index(currentIndex(), modelColumn()),
                                      QItemSelectionModel::ClearAndSelect);
+}
+
+// A key that changes the choice of the closed box tells Qt's screen reader bridge only that the box changed,
+// which screen readers take for a repeat of its name. They speak the new choice as they speak a GTK box's:
+// as the focus moving to the item in its list.
+void QtComboBox::keyPressEvent(QKeyEvent* event) {
+    const int before = currentIndex();
+    QComboBox::keyPressEvent(event);
+    if (currentIndex() != before && currentIndex() >= 0 && !view()->isVisible())
+        AnnounceFocus(view(), currentIndex());
 }
 
 Rect QtComboBox::GetPlacement() const { return PlacementOf(*this); }

@@ -19,6 +19,9 @@ public:
     void SetCurSel(int index) override;
     int GetCurSel() const override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void SelectCurrentInList();
 };

@@ -1,6 +1,7 @@
 #include "platform/qt/QtDialogHost.h"
 
 #include <qpa/qplatformwindow.h>
+#include <xcb/xcb.h>
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -434,6 +435,17 @@ bool QtDialogHost::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && !isVisible() && !m_focusKeptWhileHidden)
         m_focusKeptWhileHidden = focusWidget();
     return QWidget::event(event);
+}
+
+// The window manager may give the X focus to a window that the program has just hidden, as when the owner of
+// an ended dialog is hidden at once to the tray: Qt would make the hidden window active and hand its focus to
+// a control that it does not show, and screen readers would announce both. A hidden window takes no focus.
+bool QtDialogHost::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    if (eventType == "xcb_generic_event_t" && !isVisible()) {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) == XCB_FOCUS_IN) return true;
+    }
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 void QtDialogHost::keyPressEvent(QKeyEvent* event) {

@@ -17,6 +17,8 @@
 // It runs its own loop, so hiding it ends nothing, and routes Enter, Esc and the close box to the dialog
 // instead of closing.
 class QtDialogHost : public QWidget, public IDialogHost {
+    Q_OBJECT
+
 public:
     QtDialogHost(const DialogTemplate& dialogTemplate, QWidget* owner, int dpiX, int dpiY);
     ~QtDialogHost() override;
@@ -48,6 +50,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;

@@ -78,11 +78,16 @@ std::string QtEdit::GetWindowText() const { return ToCp1252(text()); }
 void QtEdit::SetWindowText(const std::string& text) {
     const QString newText = ToQString(text);
     if (newText == QLineEdit::text()) return;
+    m_hiddenSelection.reset();
     setText(newText);
     setCursorPosition(0);
 }
 
 IEdit::Selection QtEdit::GetSel() const {
+    return m_hiddenSelection ? m_hiddenSelection->selection : ShownSelection();
+}
+
+IEdit::Selection QtEdit::ShownSelection() const {
     if (!hasSelectedText()) return {cursorPosition(), cursorPosition()};
     return {selectionStart(), selectionEnd()};
 }
@@ -92,7 +97,10 @@ void QtEdit::SetSel(int start, int end) {
     if (end == -1) end = length;
     start = std::clamp(start, 0, length);
     end = std::clamp(end, 0, length);
-    if (start == end)
+    m_hiddenSelection.reset();
+    if (start != end && !hasFocus())
+        m_hiddenSelection = HiddenSelection{{start, end}, end};
+    else if (start == end)
         setCursorPosition(end);
     else
         setSelection(start, end - start);
@@ -105,9 +113,29 @@ void QtEdit::SetFocus() { setFocus(Qt::OtherFocusReason); }
 // A QLineEdit keeps its caret in view by itself.
 void QtEdit::ScrollCaret() {}
 
-void QtEdit::Copy() { copy(); }
+void QtEdit::Copy() {
+    const Selection selection = GetSel();
+    if (selection.start != selection.end)
+        QGuiApplication::clipboard()->setText(text().mid(selection.start, selection.end - selection.start));
+}
 
-void QtEdit::Paste() { PasteWithinLimit(QGuiApplication::clipboard()->text()); }
+void QtEdit::Paste() {
+    ShowHiddenSelection();
+    PasteWithinLimit(QGuiApplication::clipboard()->text());
+}
+
+void QtEdit::ReplaceText(int start, int end, const QString& replacement) {
+    const int length = static_cast<int>(text().size());
+    start = std::clamp(start, 0, length);
+    end = std::clamp(end, start, length);
+    if (isReadOnly() || (start == end && replacement.isEmpty())) return;
+    m_hiddenSelection.reset();
+    setSelection(start, end - start);
+    if (replacement.isEmpty())
+        del();
+    else
+        PasteWithinLimit(replacement);
+}
 
 void QtEdit::SetKeyEvents(IEditKeyEvents* events) { m_keyEvents = events; }
 
@@ -126,20 +154,40 @@ void QtEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
-// A field that hands the focus on as it takes it would be announced last: Qt tells screen readers of the
-// focus only once the focus-in has been handled, after the field that took it over. The field that holds the
-// focus is announced again when that is done.
+// A tab or a mnemonic selects the whole text, as the dialog keys select a Windows edit's; any other way in
+// shows again what was selected. A field that hands the focus on as it takes it would be announced last: Qt
+// tells screen readers of the focus only once the focus-in has been handled, after the field that took it
+// over. The field that holds the focus is announced again when that is done.
 void QtEdit::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        m_hiddenSelection.reset();
+    else
+        ShowHiddenSelection();
     QLineEdit::focusInEvent(event);
     m_notify(EN_SETFOCUS);
     if (!hasFocus()) QMetaObject::invokeMethod(qApp, AnnounceFocusedWidget, Qt::QueuedConnection);
 }
 
+// Qt clears the selection as the focus leaves, or keeps it shown when the window loses the focus; the field
+// hides it whichever way the focus leaves, except for a menu, which acts on it.
 void QtEdit::focusOutEvent(QFocusEvent* event) {
-    const Selection selection = GetSel();
-    const int cursor = cursorPosition();
+    if (event->reason() != Qt::PopupFocusReason) HideSelection();
     QLineEdit::focusOutEvent(event);
-    RestoreSelection(selection, cursor);
+}
+
+void QtEdit::HideSelection() {
+    const Selection selection = ShownSelection();
+    if (selection.start == selection.end) return;
+    m_hiddenSelection = HiddenSelection{selection, cursorPosition()};
+    deselect();
+}
+
+void QtEdit::ShowHiddenSelection() {
+    if (!m_hiddenSelection) return;
+    const HiddenSelection hidden = *m_hiddenSelection;
+    m_hiddenSelection.reset();
+    RestoreSelection(hidden.selection, hidden.cursor);
 }
 
 // Input methods would deliver text past the typing limit. A QLineEdit tells them it takes them whatever its
@@ -194,7 +242,7 @@ void QtEdit::PasteWithinLimit(const QString& text) {
 // QLineEdit merges edits into one undo step until the caret moves; a Windows edit undoes a paste by itself.
 void QtEdit::EndUndoStep() {
     if (text().isEmpty()) return;
-    const Selection selection = GetSel();
+    const Selection selection = ShownSelection();
     const int cursor = cursorPosition();
     setCursorPosition(cursor == 0 ? 1 : cursor - 1);
     if (selection.start == selection.end)

@@ -2,11 +2,15 @@
 
 #include <QLineEdit>
 #include <functional>
+#include <optional>
 
 #include "platform/IEdit.h"
 
-// A single-line edit that keeps the Windows edit rules: see IEdit.
+// A single-line edit that keeps the Windows edit rules: see IEdit. Without the focus it shows no selection
+// and reports none to screen readers, as a Windows edit hides its own; the focus brings it back.
 class QtEdit : public QLineEdit, public IEdit {
+    Q_OBJECT
+
 public:
     // notify receives EN_CHANGE for the user's changes and EN_SETFOCUS.
     QtEdit(QWidget* parent, std::function<void(unsigned)> notify);
@@ -24,6 +28,10 @@ public:
     void Paste() override;
     void SetKeyEvents(IEditKeyEvents* events) override;
 
+    // Replaces the characters from start to end as the user's typing would, within the typing limit; a
+    // read-only field stays as it is.
+    void ReplaceText(int start, int end, const QString& replacement);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -33,6 +41,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The selection as the widget shows it, the caret where nothing is selected.
+    Selection ShownSelection() const;
+    void HideSelection();
+    void ShowHiddenSelection();
     qsizetype Room() const;
     // Replaces the selection with as much of the text's first line as the limit leaves room for, as a
     // single-line Windows edit pastes.
@@ -40,7 +52,13 @@ private:
     void EndUndoStep();
     void RestoreSelection(Selection selection, int cursor);
 
+    struct HiddenSelection {
+        Selection selection;
+        int cursor;
+    };
+
     std::function<void(unsigned)> m_notify;
     IEditKeyEvents* m_keyEvents = nullptr;
     int m_limit;
+    std::optional<HiddenSelection> m_hiddenSelection;
 };

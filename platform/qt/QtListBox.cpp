@@ -67,6 +67,18 @@ void QtListBox::keyPressEvent(QKeyEvent* event) {
     QListWidget::keyPressEvent(event);
 }
 
+// Qt announces the current item as the list makes it current on taking the focus, and only then the list, so
+// that screen readers speak the list last. The item is announced again once Qt has announced the list.
+void QtListBox::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus() && currentItem()) AnnounceFocus(this, currentRow());
+        },
+        Qt::QueuedConnection);
+}
+
 void QtListBox::GiveExtent(QListWidgetItem& item) const {
     item.setSizeHint(QSize(m_extent, fontMetrics().height()));
 }

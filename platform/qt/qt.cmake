@@ -34,4 +34,6 @@ add_library(numivox_qt STATIC
   ${CMAKE_CURRENT_LIST_DIR}/TemplateFont.cpp
   ${CMAKE_CURRENT_LIST_DIR}/X11TrayHostWatcher.cpp
 )
+# The edit fields and dialog windows carry their own class names, by which screen readers' interfaces find them.
+set_target_properties(numivox_qt PROPERTIES AUTOMOC ON)
 target_link_libraries(numivox_qt PUBLIC numivox_platform numivox_resources Qt6::Widgets PRIVATE Qt6::GuiPrivate numivox_x11 numivox_environment numivox_termination_signals)

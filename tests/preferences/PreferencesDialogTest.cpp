@@ -221,8 +221,10 @@ TEST_F(PreferencesDialogTest, EqualsEscAndEnterSpeakTheResultAndTheDialogStays) 
         EXPECT_EQ(Spoken(), speakResult);
         EXPECT_TRUE(dialog.isVisible());
 
-        // With nothing to convert only the equals sign is spoken.
+        // With nothing to convert only the equals sign is spoken. The click gave the key the focus; the keys
+        // that cut reach the field once it has it back.
         FieldDriver input(Input(dialog), Result(dialog));
+        input.Edit().SetFocus();
         input.Edit().SetSel(0, -1);
         input.Cut();
         Click(dialog, IDCANCEL);

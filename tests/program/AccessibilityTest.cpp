@@ -49,8 +49,10 @@ protected:
         return environment;
     }
 
-    std::unique_ptr<Process> StartProgram(const std::string& program = NUMIVOX_PROGRAM) {
-        return std::make_unique<Process>(std::vector<std::string>{program}, Environment());
+    std::unique_ptr<Process> StartProgram(const std::string& program = NUMIVOX_PROGRAM,
+                                          std::vector<std::string> arguments = {}) {
+        arguments.insert(arguments.begin(), program);
+        return std::make_unique<Process>(arguments, Environment());
     }
 
     // A copy of the program with the given help pages beside it.
@@ -138,12 +140,6 @@ protected:
         const auto window = WaitForWindow("Numivox");
         if (!window) return testing::AssertionFailure() << "no calculator";
         return CloseAndEndsWell(program, *window);
-    }
-
-    void Xdotool(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), "/usr/bin/xdotool");
-        Process xdotool(arguments, Environment());
-        ASSERT_TRUE(xdotool.WaitForExit(kPatience));
     }
 
     // The program's events as a screen reader hears them, from now on: "type<TAB>role<TAB>name" a line. A
@@ -251,9 +247,10 @@ TEST_F(AccessibilityTest, WindowsAreDialogsAndTheGroupsHoldTheirControls) {
     EXPECT_TRUE(ClosesWell(*program, {"Numivox Preferences and Conversions"}));
 }
 
-// The drop-down list keeps its name; its value is the chosen item, and a choice by the arrow keys is
-// announced as a new selection.
-TEST_F(AccessibilityTest, TheConversionListIsNamedByItsDialogAndAnnouncesAnArrowKeyChoice) {
+// The drop-down list keeps its name; its value is the chosen item, and each choice by the arrow keys of the
+// closed list is announced as a new selection and as the focus of the chosen item, which screen readers
+// speak.
+TEST_F(AccessibilityTest, TheConversionListIsNamedByItsDialogAndAnnouncesEachArrowKeyChoice) {
     Events events(*this);
     auto program = StartProgram();
     ASSERT_TRUE(WaitFor("text", "Question"));
@@ -265,19 +262,28 @@ TEST_F(AccessibilityTest, TheConversionListIsNamedByItsDialogAndAnnouncesAnArrow
     Keys("Numivox Preferences and Conversions", std::vector<std::string>(7, "Tab"));
     const int focused = events.WaitFor("focus:\tcombo box\tConversion");
     ASSERT_GE(focused, 0);
-    Keys("Numivox Preferences and Conversions", {"Down"});
-    EXPECT_GE(
-        events.WaitFor("object:selection-changed\tcombo box\tConversion", static_cast<std::size_t>(focused)),
-        0);
-    EXPECT_GE(events.WaitFor("object:state-changed:selected\tlist item\tCentimetres to Inches"), 0);
-    EXPECT_TRUE(WaitFor("combo box", "Conversion",
-                        [](const Accessible& a) { return a.text == "Centimetres to Inches"; }));
+    const struct {
+        std::string key, item;
+    } choices[] = {
+        {"Down", "Centimetres to Inches"}, {"Up", "Metres to Feet"}, {"End", "Fahrenheit to Celcius"}};
+    std::size_t after = static_cast<std::size_t>(focused);
+    for (const auto& choice : choices) {
+        Keys("Numivox Preferences and Conversions", {choice.key});
+        EXPECT_GE(events.WaitFor("object:selection-changed\tcombo box\tConversion", after), 0) << choice.key;
+        EXPECT_GE(events.WaitFor("object:state-changed:selected\tlist item\t" + choice.item, after), 0)
+            << choice.key;
+        const int announced = events.WaitFor("focus:\tlist item\t" + choice.item, after);
+        ASSERT_GE(announced, 0) << choice.key;
+        after = static_cast<std::size_t>(announced) + 1;
+        EXPECT_TRUE(
+            WaitFor("combo box", "Conversion", [&](const Accessible& a) { return a.text == choice.item; }));
+    }
     EXPECT_TRUE(ClosesWell(*program, {"Numivox Preferences and Conversions"}));
 }
 
-// The first arrow key selects the entry the list made current on taking the focus; it is announced like
-// every later move.
-TEST_F(AccessibilityTest, EveryArrowKeyInTheHistoryIsAnnounced) {
+// The list takes the focus first and then its current entry, so that a screen reader speaks both. The first
+// arrow key selects that entry; it is announced like every later move.
+TEST_F(AccessibilityTest, TheHistoryOpensOnItsCurrentEntryAndAnnouncesEveryArrowKey) {
     Profile().WriteProfileString(HISTORY_SECTION, HistoryEntryKey(0), "2x3");
     Profile().WriteProfileString(HISTORY_SECTION, HistoryEntryKey(1), "10/4");
     Events events(*this);
@@ -286,7 +292,9 @@ TEST_F(AccessibilityTest, EveryArrowKeyInTheHistoryIsAnnounced) {
     Keys("Numivox", {"t"});
     const int opened = events.WaitFor("focus:\tlist\tQuestion history");
     ASSERT_GE(opened, 0);
-    std::size_t after = static_cast<std::size_t>(opened);
+    const int current = events.WaitFor("focus:\tlist item\t10/4", static_cast<std::size_t>(opened) + 1);
+    ASSERT_GE(current, 0) << testing::PrintToString(events.Heard());
+    std::size_t after = static_cast<std::size_t>(current);
     for (const char* entry : {"10/4", "2x3"}) {
         Keys("Numivox Question History", {"Down"});
         const int heard = events.WaitFor(std::string("focus:\tlist item\t") + entry, after + 1);
@@ -294,6 +302,75 @@ TEST_F(AccessibilityTest, EveryArrowKeyInTheHistoryIsAnnounced) {
         after = static_cast<std::size_t>(heard);
     }
     EXPECT_TRUE(ClosesWell(*program, {"Numivox Question History"}));
+}
+
+// A field without the focus reports no selection: the answer that a tab visits, handing the focus back to the
+// question, keeps its selection hidden, and says nothing of it when its text changes.
+TEST_F(AccessibilityTest, AFieldWithoutTheFocusReportsNoSelection) {
+    Events events(*this);
+    auto program = StartProgram();
+    ASSERT_TRUE(WaitFor("text", "Question"));
+    Keys("Numivox", {"1", "2", "plus", "3", "0"});
+    ASSERT_TRUE(WaitFor("text", "Answer", [](const Accessible& a) { return a.text == "42"; }));
+    // From the question, the keys of the tab order come before the answer.
+    Keys("Numivox", std::vector<std::string>(11, "Tab"));
+    const int answer = events.WaitFor("focus:\ttext\tAnswer");
+    ASSERT_GE(answer, 0);
+    const int question = events.WaitFor("focus:\ttext\tQuestion", static_cast<std::size_t>(answer));
+    ASSERT_GE(question, 0);
+    EXPECT_EQ(Read({"selections", "Answer"}), "");
+
+    // The answer changes; the key after it moves the focus on, and its event comes after all of the change's.
+    Keys("Numivox", {"7", "Tab"});
+    const int movedOn =
+        events.WaitFor("focus:\tpush button\tSpeak Answer", static_cast<std::size_t>(question));
+    ASSERT_GE(movedOn, 0);
+    ASSERT_TRUE(WaitFor("text", "Answer", [](const Accessible& a) { return a.text == "319"; }));
+    const std::vector<std::string> heard = events.Heard();
+    EXPECT_EQ(std::count(heard.begin() + question, heard.begin() + movedOn,
+                         "object:text-selection-changed\ttext\tAnswer"),
+              0)
+        << testing::PrintToString(heard);
+    EXPECT_TRUE(ClosesWell(*program, {}));
+}
+
+// A screen reader's edit of a field reaches the program as typing does: the question it writes is answered.
+TEST_F(AccessibilityTest, AScreenReaderEditsTheQuestionAsTheKeysWould) {
+    auto program = StartProgram();
+    ASSERT_TRUE(WaitFor("text", "Question"));
+    ASSERT_EQ(Read({"insert", "Question", "0", "12+30"}), "done\n");
+    EXPECT_TRUE(WaitFor("text", "Question", [](const Accessible& a) { return a.text == "12+30"; }));
+    EXPECT_TRUE(WaitFor("text", "Answer", [](const Accessible& a) { return a.text == "42"; }));
+    EXPECT_TRUE(ClosesWell(*program, {}));
+}
+
+// The tray note of an install run hides the window to the tray: nothing of the hidden window is announced,
+// and the window opened from the icon afterwards has the question's focus.
+TEST_F(AccessibilityTest, AfterTheTrayNoteNothingOfTheHiddenWindowIsAnnounced) {
+    StorePreference("Close To Tray Icon", 1);
+    const auto windowManager = StartWindowManager();
+    const auto tray = StartTray();
+    Events events(*this);
+    auto program = StartProgram(NUMIVOX_PROGRAM, {"-install"});
+    const auto icon = WaitForTrayIcon();
+    ASSERT_TRUE(icon);
+    const auto window = OpenFromTheTray(*icon);
+    ASSERT_TRUE(window);
+    X().RequestClose(window->id);
+    const int noted = events.WaitFor("focus:\tpush button\tOK");
+    ASSERT_GE(noted, 0);
+    Keys("Numivox Help", {"Return"});
+    ASSERT_TRUE(WaitUntilNotMapped("Numivox Help"));
+    ASSERT_TRUE(WaitUntilNotMapped("Numivox"));
+
+    ASSERT_TRUE(OpenFromTheTray(*icon));
+    ASSERT_GE(events.WaitFor("focus:\ttext\tQuestion", static_cast<std::size_t>(noted)), 0);
+    std::vector<std::string> focus;
+    const std::vector<std::string> heard = events.Heard();
+    for (auto event = heard.begin() + noted + 1; event != heard.end(); ++event)
+        if (event->rfind("focus:", 0) == 0) focus.push_back(*event);
+    ASSERT_FALSE(focus.empty());
+    EXPECT_EQ(focus.front(), "focus:\ttext\tQuestion") << testing::PrintToString(focus);
 }
 
 // The help page is a document that a screen reader reads line by line as the view lays it out, its pictures

@@ -101,6 +101,77 @@ public:
         return EndsWithExitCodeZero(program);
     }
 
+    // The desktop around the program: a window manager, a tray, and a user's clicks and keys.
+    std::optional<x11harness::Window> WaitForShownWindow(const std::string& name) {
+        std::optional<x11harness::Window> found;
+        x11harness::WaitUntil([&] { return (found = X().ShownWindowNamed(name)).has_value(); }, kPatience);
+        return found;
+    }
+    bool WaitUntilNotMapped(const std::string& name) {
+        return x11harness::WaitUntil([&] { return !X().MappedWindowNamed(name); }, kPatience);
+    }
+
+    // trayer as the desktop's notification area: a panel at the top right of the screen.
+    std::unique_ptr<x11harness::Process> StartTray() {
+        auto tray = std::make_unique<x11harness::Process>(
+            std::vector<std::string>{"/usr/bin/trayer", "--edge", "top", "--align", "right", "--widthtype",
+                                     "pixel", "--width", "200", "--height", "32"},
+            Environment());
+        EXPECT_TRUE(WaitForWindow("panel"));
+        return tray;
+    }
+    // The program's icon: a small window of the program inside the tray's current panel.
+    std::optional<x11harness::Window> TrayIcon() {
+        const std::vector<x11harness::Window> windows = X().Windows();
+        const std::optional<x11harness::Window> panel = X().MappedWindowNamed("panel");
+        if (!panel) return std::nullopt;
+        std::map<xcb_window_t, xcb_window_t> parents;
+        for (const x11harness::Window& window : windows) parents[window.id] = window.parent;
+        const auto inPanel = [&](xcb_window_t id) {
+            for (; id != 0; id = parents[id])
+                if (id == panel->id) return true;
+            return false;
+        };
+        for (const x11harness::Window& window : windows)
+            if (window.mapped && window.className == "numivox" && window.width <= 32 && window.height <= 32 &&
+                inPanel(window.id))
+                return window;
+        return std::nullopt;
+    }
+    std::optional<x11harness::Window> WaitForTrayIcon() {
+        std::optional<x11harness::Window> icon;
+        x11harness::WaitUntil([&] { return (icon = TrayIcon()).has_value(); }, kPatience);
+        return icon;
+    }
+    // A left click on the icon; the window that it opens.
+    std::optional<x11harness::Window> OpenFromTheTray(const x11harness::Window& icon) {
+        Click(icon, 1);
+        return WaitForShownWindow("Numivox");
+    }
+    // Clicks the middle of the window with a mouse button: 1 left, 3 right.
+    void Click(const x11harness::Window& window, int button) {
+        Xdotool({"mousemove", "--window", std::to_string(window.id), std::to_string(window.width / 2),
+                 std::to_string(window.height / 2), "click", std::to_string(button)});
+    }
+    void Xdotool(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "/usr/bin/xdotool");
+        x11harness::Process xdotool(arguments, Environment());
+        ASSERT_TRUE(xdotool.WaitForExit(kPatience));
+    }
+
+    // openbox as the desktop's window manager: it keeps the layers, the owned windows above their owners and
+    // the stacking order. A window mapped while it is still starting may never be shown, so this waits until
+    // it has run its start-up command.
+    std::unique_ptr<x11harness::Process> StartWindowManager() {
+        const std::filesystem::path ready = Home() / "openbox-ready";
+        auto windowManager = std::make_unique<x11harness::Process>(
+            std::vector<std::string>{"/usr/bin/openbox", "--startup", "touch " + ready.string()},
+            Environment());
+        EXPECT_TRUE(x11harness::WaitUntil(
+            [&] { return std::filesystem::exists(ready) && X().WindowManagerRunning(); }, kPatience));
+        return windowManager;
+    }
+
     void StorePreference(const std::string& key, int value) {
         Profile().WriteProfileInt("Preferences", key, value);
     }

@@ -90,53 +90,12 @@ protected:
         Profile().WriteProfileString(HISTORY_SECTION, HistoryEntryKey(slot), question);
     }
 
-    std::optional<Window> WaitForShownWindow(const std::string& name) {
-        std::optional<Window> found;
-        WaitUntil([&] { return (found = X().ShownWindowNamed(name)).has_value(); }, kPatience);
-        return found;
-    }
-    bool WaitUntilNotMapped(const std::string& name) {
-        return WaitUntil([&] { return !X().MappedWindowNamed(name); }, kPatience);
-    }
-
-    // trayer as the desktop's notification area: a panel at the top right of the screen.
-    std::unique_ptr<Process> StartTray() {
-        auto tray = std::make_unique<Process>(
-            std::vector<std::string>{"/usr/bin/trayer", "--edge", "top", "--align", "right", "--widthtype",
-                                     "pixel", "--width", "200", "--height", "32"},
-            Environment());
-        EXPECT_TRUE(WaitForWindow("panel"));
-        return tray;
-    }
-    // The program's icon: a small window of the program inside the tray's current panel.
-    std::optional<Window> TrayIcon() {
-        const std::vector<Window> windows = X().Windows();
-        const std::optional<Window> panel = X().MappedWindowNamed("panel");
-        if (!panel) return std::nullopt;
-        std::map<xcb_window_t, xcb_window_t> parents;
-        for (const Window& window : windows) parents[window.id] = window.parent;
-        const auto inPanel = [&](xcb_window_t id) {
-            for (; id != 0; id = parents[id])
-                if (id == panel->id) return true;
-            return false;
-        };
-        for (const Window& window : windows)
-            if (window.mapped && window.className == "numivox" && window.width <= 32 && window.height <= 32 &&
-                inPanel(window.id))
-                return window;
-        return std::nullopt;
-    }
     std::optional<Window> TrayMenu() {
         for (const Window& window : X().Windows())
             if (window.mapped && window.className == "numivox" && window.name != "Numivox" &&
                 !window.tooltip && window.width > 32)
                 return window;
         return std::nullopt;
-    }
-    std::optional<Window> WaitForTrayIcon() {
-        std::optional<Window> icon;
-        WaitUntil([&] { return (icon = TrayIcon()).has_value(); }, kPatience);
-        return icon;
     }
     // The program started with a default profile beside a tray.
     struct TrayRun {
@@ -148,16 +107,6 @@ protected:
         TrayRun run{StartTray(), Start(), std::nullopt};
         run.icon = WaitForTrayIcon();
         return run;
-    }
-    // A left click on the icon; the window that it opens.
-    std::optional<Window> OpenFromTheTray(const Window& icon) {
-        Click(icon, 1);
-        return WaitForShownWindow("Numivox");
-    }
-    // Clicks the middle of the window with a mouse button: 1 left, 3 right.
-    void Click(const Window& window, int button) {
-        Xdotool({"mousemove", "--window", std::to_string(window.id), std::to_string(window.width / 2),
-                 std::to_string(window.height / 2), "click", std::to_string(button)});
     }
     // A right click on the icon; a click that comes while an earlier menu is still closing may be lost.
     bool OpenTrayMenu(const Window& icon) {
@@ -198,12 +147,6 @@ protected:
         Xdotool({"key", key});
     }
 
-    void Xdotool(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), "/usr/bin/xdotool");
-        Process xdotool(arguments, Environment());
-        ASSERT_TRUE(xdotool.WaitForExit(kPatience));
-    }
-
     // The clipboard's text as another program reads it; empty while nobody offers one.
     std::string ClipboardText() const {
         return Output("DISPLAY=" + Display() + " xclip -o -selection clipboard 2>/dev/null");
@@ -227,17 +170,6 @@ protected:
         return text;
     }
 
-    // openbox as the desktop's window manager: it keeps the layers, the owned windows above their owners and
-    // the stacking order. A window mapped while it is still starting may never be shown, so this waits until
-    // it has run its start-up command.
-    std::unique_ptr<Process> StartWindowManager() {
-        const fs::path ready = Home() / "openbox-ready";
-        auto windowManager = std::make_unique<Process>(
-            std::vector<std::string>{"/usr/bin/openbox", "--startup", "touch " + ready.string()},
-            Environment());
-        EXPECT_TRUE(WaitUntil([&] { return fs::exists(ready) && X().WindowManagerRunning(); }, kPatience));
-        return windowManager;
-    }
     // Whether the window manager stacks upper above lower now.
     testing::AssertionResult IsAbove(const Window& upper, const Window& lower) {
         const std::vector<xcb_window_t> stack = X().ClientsBottomToTop();

@@ -10,6 +10,9 @@
                                 is when a screen reader speaks it
   atspi_reader.py press NAME    the actions of the link of that name, then presses it: "defunct" once the
                                 link has left, else "alive"
+  atspi_reader.py selections NAME       the selections of the text object of that name, "start-end" a line
+  atspi_reader.py insert NAME OFFSET TEXT  inserts the text into the text object of that name, as a screen reader
+                                        edits it; prints "done" once it has asked
 """
 import sys
 import time
@@ -69,9 +72,13 @@ def find(accessible, name, fits=text_of):
     return None
 
 
-def lines(name):
+def named_text(name):
     app = program()
-    found = find(app, name) if app else None
+    return find(app, name) if app else None
+
+
+def lines(name):
+    found = named_text(name)
     if not found:
         return
     text = found.queryText()
@@ -85,8 +92,7 @@ def lines(name):
 
 
 def caret(name):
-    app = program()
-    found = find(app, name) if app else None
+    found = named_text(name)
     if found:
         text = found.queryText()
         print("%d\t%d" % (text.caretOffset, text.getNSelections()))
@@ -119,6 +125,20 @@ def described(accessible):
         return [accessible.getRoleName(), escaped(accessible.name or "")]
     except Exception:
         return ["gone", ""]
+def selections(name):
+    found = named_text(name)
+    if not found:
+        return
+    text = found.queryText()
+    for index in range(text.getNSelections()):
+        print("%d-%d" % text.getSelection(index))
+
+
+def insert(name, offset, string):
+    found = named_text(name)
+    if found:
+        found.queryEditableText().insertText(offset, string, len(string))
+        print("done")
 
 
 def events(path):
@@ -144,7 +164,7 @@ def events(path):
     pyatspi.Registry.registerEventListener(
         heard, "focus:", "object:state-changed:focused", "object:state-changed:selected",
         "object:selection-changed", "object:value-changed", "object:text-changed:insert",
-        "object:text-caret-moved", "object:children-changed")
+        "object:text-caret-moved", "object:children-changed", "object:text-selection-changed")
     out.write("ready\n")
     pyatspi.Registry.start()
 
@@ -162,3 +182,7 @@ if __name__ == "__main__":
         caret(sys.argv[2])
     elif sys.argv[1] == "press":
         press(sys.argv[2])
+    elif sys.argv[1] == "selections":
+        selections(sys.argv[2])
+    elif sys.argv[1] == "insert":
+        insert(sys.argv[2], int(sys.argv[3]), sys.argv[4])

@@ -182,7 +182,9 @@ TEST_P(DialogsOnSmallScreens, FitTheWorkAreaWithEveryControlInside) {
     const QRect client = host.rect();
     for (QWidget* control : host.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         EXPECT_TRUE(client.contains(control->geometry())) << control->metaObject()->className();
-    if (GetParam().templateId == IDD_HELP) EXPECT_TRUE(client.contains(QRect(20, 20, 550, 400)));
+    if (GetParam().templateId == IDD_HELP) {
+        EXPECT_TRUE(client.contains(QRect(20, 20, 550, 400)));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
