@@ -801,7 +801,8 @@ TEST_P(FirstOpeningFromTheTray, IsAlwaysOnTop) {
         ASSERT_TRUE(ClickToActivate(*other.window));
         EXPECT_TRUE(X().HasState(calculator->id, "_NET_WM_STATE_ABOVE"));
         EXPECT_TRUE(IsAbove(*calculator, *other.window));
-        if (start == 1) Screenshot("numivox-first-opening-on-top.png");
+        if (start == 1)
+            Screenshot(std::string("numivox-first-opening-on-top-") + NameOf(GetParam()) + ".png");
 
         program->Terminate(kPatience);
         ASSERT_TRUE(WaitUntil([&] { return !TrayIcon(); }, kPatience));
