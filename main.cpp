@@ -83,8 +83,8 @@ int main(int argc, char** argv) {
         Report(
             "no folder for the settings (HOME is not set and the user has no home folder), so nothing is "
             "saved and a second copy could start");
-    IniProfile profile(DefaultProfilePath(executable));
-    const KeyStoreFiles keyStoreFiles = DefaultKeyStoreFiles();
+    IniProfile profile(DefaultProfilePath(executable, profileFolder));
+    const KeyStoreFiles keyStoreFiles = DefaultKeyStoreFiles(profileFolder);
     FileKeyStore keyStore(keyStoreFiles.machine, keyStoreFiles.user);
     // Two copies that share a profile meet on this lock.
     FlockInstanceLock instanceLock(profileFolder);

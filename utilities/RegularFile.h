@@ -1,11 +1,30 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+// Why a file that is there was not read; not errnos.
+inline constexpr int kNotARegularFile = -1;
+inline constexpr int kTooLarge = -2;
+
+// What a path holds, read whole.
+struct RegularFileContents {
+    int error = 0;          // when not 0 (an errno, kNotARegularFile or kTooLarge), nothing was read
+    bool exists = false;    // false with error 0: nothing is at the path
+    struct stat status {};  // the opened file's
+    std::string bytes;
+};
+
+// Reads only a regular file of at most largest bytes: opening a FIFO would wait for a writer, and a device
+// may never end. The file is opened without blocking, so whatever the path names is opened at once and then
+// refused by its type or size (checked on the opened file). A file that grows past largest while it is read
+// is refused too.
+RegularFileContents ReadRegularFileContents(const std::filesystem::path& path, std::uintmax_t largest);
+
 // The bytes of a regular file no larger than largest; nothing for anything else (missing, a folder, a pipe, a
-// device, too large). The type is checked on the opened file, which is opened without blocking, so a pipe or
-// a device under the file's name is never read and never waited for.
+// device, too large, a failed read), as ReadRegularFileContents reads it.
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::uintmax_t largest);

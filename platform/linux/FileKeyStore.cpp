@@ -3,18 +3,11 @@
 #include <utility>
 
 #include "platform/linux/Environment.h"
-#include "platform/linux/ProfileLocation.h"
 
 namespace {
 
 // The line name of a value; "@" stands for the default value, as in exported registry files.
 std::string LineNameOf(const std::string& valueName) { return valueName.empty() ? "@" : valueName; }
-
-// Beside the profile; no file where the user has no folder for the profile.
-std::filesystem::path UserKeyFile() {
-    const std::filesystem::path folder = DefaultProfileFolder();
-    return folder.empty() ? folder : folder / "registry.ini";
-}
 
 }  // namespace
 
@@ -36,9 +29,9 @@ const IniFile& FileKeyStore::FileOf(KeyRoot root) const {
     return root == KeyRoot::LocalMachine ? machine_ : user_;
 }
 
-KeyStoreFiles DefaultKeyStoreFiles() {
+KeyStoreFiles DefaultKeyStoreFiles(const std::filesystem::path& profileFolder) {
     const char* machine = NonEmptyEnvironment("NUMIVOX_MACHINE_KEYS");
     return {machine != nullptr ? std::filesystem::path(machine)
                                : std::filesystem::path("/etc/xdg/numivox/registry.ini"),
-            UserKeyFile()};
+            profileFolder.empty() ? profileFolder : profileFolder / "registry.ini"};
 }

@@ -6,6 +6,7 @@
 
 #include "platform/IKeyStore.h"
 #include "platform/linux/IniFile.h"
+#include "platform/linux/ProfileLocation.h"
 
 // The key store in two initialization files, one per root. A key is a section named by its path
 // ("SOFTWARE\Numivox"), a value a line of that section; the default value (the empty name) is stored
@@ -34,6 +35,6 @@ struct KeyStoreFiles {
 };
 
 // machine: $NUMIVOX_MACHINE_KEYS when set (tests point it at a temporary file), else
-// /etc/xdg/numivox/registry.ini; user: "registry.ini" in DefaultProfileFolder(), or no file (the empty path)
-// where that is empty.
-KeyStoreFiles DefaultKeyStoreFiles();
+// /etc/xdg/numivox/registry.ini; user: "registry.ini" beside the profile, in profileFolder (a caller that has
+// DefaultProfileFolder() already passes it), or no file (the empty path) where that is empty.
+KeyStoreFiles DefaultKeyStoreFiles(const std::filesystem::path& profileFolder = DefaultProfileFolder());

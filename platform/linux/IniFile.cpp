@@ -14,6 +14,7 @@
 
 #include "platform/linux/Folders.h"
 #include "platform/linux/IniDocument.h"
+#include "utilities/RegularFile.h"
 
 namespace {
 
@@ -56,10 +57,8 @@ private:
     int descriptor_;
 };
 
-// Not errnos: the path names something other than a regular file, a file above kLargestFile, or a file
-// whose owner or group the writer cannot give to its replacement.
-constexpr int kNotARegularFile = -1;
-constexpr int kTooLarge = -2;
+// Not an errno, beside ReadRegularFileContents' own: a file whose owner or group the writer cannot give to
+// its replacement.
 constexpr int kOwnerNotKept = -3;
 
 // Far above any settings the program writes (100 history entries of 8192 characters are under 1 MiB): a
@@ -80,45 +79,7 @@ std::string Describe(int error) {
 }
 
 // What a file holds; a missing file holds the empty text.
-struct FileText {
-    int error = 0;  // when not 0, nothing could be read
-    bool exists = false;
-    struct stat status {};
-    std::string text;
-};
-
-FileText Unreadable(int error) {
-    FileText result;
-    result.error = error;
-    return result;
-}
-
-// Reads only regular files of at most kLargestFile: opening a FIFO would wait for a writer, and a device
-// may never end. The descriptor does not block, so whatever the path names is opened at once and then
-// refused by its type or size. A file that grows while it is read is refused too.
-FileText ReadText(const fs::path& file) {
-    OpenFile input(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (input.Descriptor() < 0) return errno == ENOENT || errno == ENOTDIR ? FileText() : Unreadable(errno);
-    FileText result;
-    if (fstat(input.Descriptor(), &result.status) != 0) return Unreadable(errno);
-    if (!S_ISREG(result.status.st_mode)) return Unreadable(kNotARegularFile);
-    if (result.status.st_size > kLargestFile) return Unreadable(kTooLarge);
-    result.exists = true;
-    constexpr std::size_t kBufferLimit = static_cast<std::size_t>(kLargestFile) + 1;
-    std::string& text = result.text;
-    text.resize(std::clamp<std::size_t>(result.status.st_size + 1, 4096, kBufferLimit));
-    std::size_t size = 0;
-    for (;;) {
-        if (size == kBufferLimit) return Unreadable(kTooLarge);
-        if (size == text.size()) text.resize(std::min(text.size() * 2, kBufferLimit));
-        const ssize_t count = read(input.Descriptor(), text.data() + size, text.size() - size);
-        if (count == 0) break;
-        if (count < 0 && errno != EINTR) return Unreadable(errno);
-        if (count > 0) size += static_cast<std::size_t>(count);
-    }
-    text.resize(size);
-    return result;
-}
+RegularFileContents ReadText(const fs::path& file) { return ReadRegularFileContents(file, kLargestFile); }
 
 // Whether the user may change the file. A file without any write bit stays read-only even for root, as the
 // read-only attribute does for every user on Windows.
@@ -218,7 +179,7 @@ void RemoveStaleTemporaries(const fs::path& file) {
 // (as root too) changes neither who owns the settings nor who may read them. A file with no predecessor
 // is the writer's, with newFileMode. The owner goes first, as a change of owner clears set-id bits.
 // 0, kOwnerNotKept, or an errno.
-int KeepOwnership(int descriptor, const FileText& replaced, mode_t newFileMode) {
+int KeepOwnership(int descriptor, const RegularFileContents& replaced, mode_t newFileMode) {
     if (!replaced.exists) return fchmod(descriptor, newFileMode) == 0 ? 0 : errno;
     if (fchown(descriptor, replaced.status.st_uid, replaced.status.st_gid) != 0)
         return errno == EPERM ? kOwnerNotKept : errno;
@@ -226,7 +187,7 @@ int KeepOwnership(int descriptor, const FileText& replaced, mode_t newFileMode) 
 }
 
 // Writes the text into a new file beside the target and renames it over the target; 0 or an error code.
-int ReplaceAtomically(const fs::path& file, std::string_view text, const FileText& replaced,
+int ReplaceAtomically(const fs::path& file, std::string_view text, const RegularFileContents& replaced,
                       mode_t newFileMode) {
     RemoveStaleTemporaries(file);
     std::string temporary;
@@ -269,20 +230,23 @@ bool IniFile::Write(const std::vector<ProfileWrite>& writes) const {
     if (writes.empty()) return true;
     if (file_.empty()) return false;
     fs::path target;
-    const int linkError = FinalTarget(file_, target);
-    const FileText current = linkError == 0 ? ReadText(target) : Unreadable(linkError);
+    RegularFileContents current;
+    if (const int linkError = FinalTarget(file_, target); linkError != 0)
+        current.error = linkError;
+    else
+        current = ReadText(target);
     // A file that exists but cannot be read is never overwritten: its lines would be lost.
     if (current.error != 0) return WriteFailed(current.error);
     // Nor is a file the user may not write, though its folder would let the rename replace it.
     if (current.exists && !MayWrite(target, current.status.st_mode)) return WriteFailed(EACCES);
-    IniDocument document(current.text);
+    IniDocument document(current.bytes);
     if (!document.Apply(writes)) {
         std::fprintf(stderr, "numivox: cannot write %s: a name or a value the file format cannot hold\n",
                      file_.c_str());
         return false;
     }
     // Values written again unchanged (the program folder at every start) cost no durable replacement.
-    if (document.Text() == current.text) return true;
+    if (document.Text() == current.bytes) return true;
     // The next read would refuse it, and with it every setting.
     if (document.Text().size() > static_cast<std::size_t>(kLargestFile)) return WriteFailed(kTooLarge);
     const Modes modes = ModesOf(access_);
@@ -293,8 +257,8 @@ bool IniFile::Write(const std::vector<ProfileWrite>& writes) const {
 
 std::optional<std::string> IniFile::ReadOrReport() const {
     if (file_.empty()) return std::nullopt;
-    FileText current = ReadText(file_);
-    if (current.error == 0) return std::move(current.text);
+    RegularFileContents current = ReadText(file_);
+    if (current.error == 0) return std::move(current.bytes);
     ReportOnce("read", Describe(current.error));
     return std::nullopt;
 }

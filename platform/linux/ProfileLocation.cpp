@@ -14,7 +14,6 @@ fs::path DefaultProfileFolder() {
     return home.empty() ? fs::path() : home / ".config" / "numivox";
 }
 
-fs::path DefaultProfilePath(const fs::path& executable) {
-    const fs::path folder = DefaultProfileFolder();
+fs::path DefaultProfilePath(const fs::path& executable, const fs::path& folder) {
     return folder.empty() ? fs::path() : folder / (executable.stem().string() + ".INI");
 }

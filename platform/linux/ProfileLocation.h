@@ -9,6 +9,7 @@
 std::filesystem::path DefaultProfileFolder();
 
 // The settings profile of the program whose executable is given (take it from /proc/self/exe, never from
-// argv[0]): the executable's file name without its extension, followed by ".INI", in DefaultProfileFolder();
-// the empty path when that is empty.
-std::filesystem::path DefaultProfilePath(const std::filesystem::path& executable);
+// argv[0]): the executable's file name without its extension, followed by ".INI", in folder (a caller that
+// has DefaultProfileFolder() already passes it); the empty path when that is empty.
+std::filesystem::path DefaultProfilePath(const std::filesystem::path& executable,
+                                         const std::filesystem::path& folder = DefaultProfileFolder());

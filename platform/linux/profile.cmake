@@ -5,4 +5,4 @@ add_library(numivox_profile STATIC
   ${CMAKE_CURRENT_LIST_DIR}/IniProfile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ProfileLocation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileKeyStore.cpp)
-target_link_libraries(numivox_profile PUBLIC numivox_platform)
+target_link_libraries(numivox_profile PUBLIC numivox_platform PRIVATE numivox_files)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/linux/EnvironmentChanges.h"
+#include "profile/EnvironmentOverride.h"
 
 namespace {
 
@@ -14,13 +15,6 @@ constexpr char kVariable[] = "NUMIVOX_TEST_VARIABLE";
 std::optional<std::string> Current() {
     const char* value = getenv(kVariable);
     return value ? std::optional<std::string>(value) : std::nullopt;
-}
-
-void GiveUsersValue(const std::optional<std::string>& value) {
-    if (value)
-        setenv(kVariable, value->c_str(), 1);
-    else
-        unsetenv(kVariable);
 }
 
 struct ChangeCase {
@@ -32,12 +26,11 @@ void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
 
 class EnvironmentChangesTest : public testing::TestWithParam<ChangeCase> {
 protected:
-    void TearDown() override { unsetenv(kVariable); }
+    const EnvironmentOverride usersValue{kVariable, GetParam().usersValue};
 };
 
 // Set, taken, then changed again: the user's own value comes back, and an empty value stays set.
 TEST_P(EnvironmentChangesTest, RestoreGivesBackTheUsersValueAfterEveryKindOfChange) {
-    GiveUsersValue(GetParam().usersValue);
     EnvironmentChanges environment;
     environment.Set(kVariable, "0");
     ASSERT_EQ(Current(), "0");
@@ -49,7 +42,6 @@ TEST_P(EnvironmentChangesTest, RestoreGivesBackTheUsersValueAfterEveryKindOfChan
 }
 
 TEST_P(EnvironmentChangesTest, TakeGivesTheUsersValueAndRestorePutsItBack) {
-    GiveUsersValue(GetParam().usersValue);
     EnvironmentChanges environment;
     EXPECT_EQ(environment.Take(kVariable), GetParam().usersValue);
     EXPECT_EQ(Current(), std::nullopt);

@@ -25,11 +25,12 @@ inline void Give(const std::filesystem::path& path) {
                                                 std::error_code(errno, std::generic_category()));
 }
 
-// The check's result (0 to 124), run with the user's rights; -1 when the child could not run as the user.
-inline int Run(const std::function<int()>& check) {
+// The check's result (0 to 124), run with the rights of user (as root; its group of the same number and no
+// others), by default the ordinary user; -1 when the child could not run as the user.
+inline int Run(const std::function<int()>& check, uid_t user = kNobody) {
     const pid_t child = fork();
     if (child == 0) {
-        if (TestsRunAsRoot() && (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0))
+        if (TestsRunAsRoot() && (setgroups(0, nullptr) != 0 || setgid(user) != 0 || setuid(user) != 0))
             _exit(125);
         _exit(check());  // no test framework teardown in the child
     }

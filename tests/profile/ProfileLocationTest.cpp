@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -54,18 +52,15 @@ TEST(ProfileLocation, WithoutHomeAndWithoutAPasswordEntryThereIsNoProfile) {
     const EnvironmentOverride home("HOME", std::nullopt);
     const EnvironmentOverride configHome("XDG_CONFIG_HOME", std::nullopt);
     const EnvironmentOverride configDir("NUMIVOX_CONFIG_DIR", std::nullopt);
-    const pid_t child = fork();
-    if (child == 0) {
-        if (setuid(kUnknownUser) != 0) _exit(3);
-        if (!DefaultProfileFolder().empty()) _exit(1);
-        _exit(DefaultProfilePath("/opt/Numivox/numivox").empty() && DefaultKeyStoreFiles().user.empty() ? 0
-                                                                                                        : 2);
-    }
-    int status = -1;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    const int result = WEXITSTATUS(status);
-    EXPECT_EQ(result, 0) << "1: a folder, 2: a profile or key file, 3: no user switch";
+    const int result = ordinary_user::Run(
+        [] {
+            if (!DefaultProfileFolder().empty()) return 1;
+            if (!DefaultProfilePath("/opt/Numivox/numivox").empty() || !DefaultKeyStoreFiles().user.empty())
+                return 2;
+            return 0;
+        },
+        kUnknownUser);
+    EXPECT_EQ(result, 0) << "1: a folder, 2: a profile or key file, -1: no user switch";
 }
 
 }  // namespace
