@@ -47,29 +47,20 @@ int AccessibleDocument::indexOfChild(const QAccessibleInterface* child) const {
     return QAccessibleWidget::childCount() + static_cast<int>(link - links.begin());
 }
 
-void AccessibleDocument::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+std::optional<std::pair<int, int>> AccessibleDocument::Selected() const {
     const QTextCursor cursor = View()->textCursor();
-    const bool selected = selectionIndex == 0 && cursor.hasSelection();
+    if (!cursor.hasSelection()) return std::nullopt;
     const PageText page = Page();
-    *startOffset = selected ? page.OffsetOf(cursor.selectionStart()) : 0;
-    *endOffset = selected ? page.OffsetOf(cursor.selectionEnd()) : 0;
+    return std::pair(page.OffsetOf(cursor.selectionStart()), page.OffsetOf(cursor.selectionEnd()));
 }
 
-int AccessibleDocument::selectionCount() const { return View()->textCursor().hasSelection() ? 1 : 0; }
-
-void AccessibleDocument::addSelection(int startOffset, int endOffset) {
-    setSelection(0, startOffset, endOffset);
-}
-
-void AccessibleDocument::removeSelection(int selectionIndex) {
-    if (selectionIndex != 0) return;
+void AccessibleDocument::Deselect() {
     QTextCursor cursor = View()->textCursor();
     cursor.clearSelection();
     View()->setTextCursor(cursor);
 }
 
-void AccessibleDocument::setSelection(int selectionIndex, int startOffset, int endOffset) {
-    if (selectionIndex != 0) return;
+void AccessibleDocument::Select(int startOffset, int endOffset) {
     const PageText page = Page();
     const int count = static_cast<int>(page.Text().size());
     QTextCursor cursor = View()->textCursor();
@@ -80,7 +71,7 @@ void AccessibleDocument::setSelection(int selectionIndex, int startOffset, int e
 
 int AccessibleDocument::cursorPosition() const { return Page().OffsetOf(View()->textCursor().position()); }
 
-void AccessibleDocument::setCursorPosition(int position) { setSelection(0, position, position); }
+void AccessibleDocument::setCursorPosition(int position) { Select(position, position); }
 
 std::pair<int, int> AccessibleDocument::LineAround(int offset) const {
     const PageText page = Page();

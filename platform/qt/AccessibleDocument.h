@@ -21,11 +21,6 @@ public:
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
 
-    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
-    int selectionCount() const override;
-    void addSelection(int startOffset, int endOffset) override;
-    void removeSelection(int selectionIndex) override;
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
@@ -39,6 +34,9 @@ public:
 
 protected:
     QString Content() const override;
+    std::optional<std::pair<int, int>> Selected() const override;
+    void Select(int startOffset, int endOffset) override;
+    void Deselect() override;
 
 private:
     QTextEdit* View() const;

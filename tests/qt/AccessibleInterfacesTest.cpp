@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QWidget>
+#include <utility>
 
 #include "platform/IDialogHost.h"
 #include "platform/qt/AccessibleInterfaces.h"
@@ -38,6 +39,29 @@ TEST(AccessibleInterfaces, TheProgramsFieldTakesEditsAsTyping) {
     field->setReadOnly(true);
     editable->deleteText(0, 2);
     EXPECT_EQ(field->text(), QStringLiteral("30"));
+}
+
+// A screen reader selects in the field and clears the selection through the text interface; there is one
+// selection at most.
+TEST(AccessibleInterfaces, TheProgramsFieldHasOneSelection) {
+    QWidget window;
+    auto* field = new QtEdit(&window, [](unsigned) {});
+    field->SetWindowText("1234");
+    QAccessibleTextInterface* text = InterfaceOf(field)->textInterface();
+    ASSERT_NE(text, nullptr);
+    text->setSelection(0, 1, 3);
+    EXPECT_EQ(field->selectedText(), QStringLiteral("23"));
+    EXPECT_EQ(text->selectionCount(), 1);
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(1, 3));
+    text->selection(1, &start, &end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 0));
+    text->removeSelection(0);
+    EXPECT_FALSE(field->hasSelectedText());
+    EXPECT_EQ(text->selectionCount(), 0);
+    text->addSelection(0, 2);
+    EXPECT_EQ(field->selectedText(), QStringLiteral("12"));
 }
 
 // Another line edit keeps Qt's own interface, which hides a password.
