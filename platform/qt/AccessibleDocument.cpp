@@ -73,8 +73,7 @@ int AccessibleDocument::cursorPosition() const { return Page().OffsetOf(View()->
 
 void AccessibleDocument::setCursorPosition(int position) { Select(position, position); }
 
-std::pair<int, int> AccessibleDocument::LineAround(int offset) const {
-    const PageText page = Page();
+std::pair<int, int> AccessibleDocument::LineAround(const PageText& page, int offset) const {
     const auto [start, end] =
         LinePositionsAround(page.PositionOf(std::clamp(offset, 0, static_cast<int>(page.Text().size()))));
     return {page.OffsetOf(start), page.OffsetOf(end)};
@@ -95,42 +94,48 @@ std::pair<int, int> AccessibleDocument::LinePositionsAround(int at) const {
     return {start, lastLine ? blockEnd : start + line.textLength()};
 }
 
-QString AccessibleDocument::Line(std::pair<int, int> line, int* startOffset, int* endOffset) const {
+QString AccessibleDocument::Line(const PageText& page, std::pair<int, int> line, int* startOffset,
+                                 int* endOffset) {
     *startOffset = line.first;
     *endOffset = line.second;
-    return text(line.first, line.second);
+    return page.Text().mid(line.first, line.second - line.first);
 }
 
+// Each reading of a line takes the page's text once.
 QString AccessibleDocument::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                          int* startOffset, int* endOffset) const {
     if (boundaryType != QAccessible::LineBoundary)
         return AccessibleText::textAtOffset(offset, boundaryType, startOffset, endOffset);
-    return Line(LineAround(offset), startOffset, endOffset);
+    const PageText page = Page();
+    return Line(page, LineAround(page, offset), startOffset, endOffset);
 }
 
 QString AccessibleDocument::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                              int* startOffset, int* endOffset) const {
     if (boundaryType != QAccessible::LineBoundary)
         return AccessibleText::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
-    const int lineStart = LineAround(offset).first;
-    if (lineStart == 0) return Line({0, 0}, startOffset, endOffset);
-    return Line(LineAround(lineStart - 1), startOffset, endOffset);
+    const PageText page = Page();
+    const int lineStart = LineAround(page, offset).first;
+    if (lineStart == 0) return Line(page, {0, 0}, startOffset, endOffset);
+    return Line(page, LineAround(page, lineStart - 1), startOffset, endOffset);
 }
 
 QString AccessibleDocument::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int* startOffset, int* endOffset) const {
     if (boundaryType != QAccessible::LineBoundary)
         return AccessibleText::textAfterOffset(offset, boundaryType, startOffset, endOffset);
-    const int lineEnd = LineAround(offset).second;
-    const int count = characterCount();
-    if (lineEnd >= count) return Line({count, count}, startOffset, endOffset);
-    return Line(LineAround(lineEnd), startOffset, endOffset);
+    const PageText page = Page();
+    const int lineEnd = LineAround(page, offset).second;
+    const int count = static_cast<int>(page.Text().size());
+    if (lineEnd >= count) return Line(page, {count, count}, startOffset, endOffset);
+    return Line(page, LineAround(page, lineEnd), startOffset, endOffset);
 }
 
 // A character of a picture's alt text lies where the picture is drawn.
 QRect AccessibleDocument::characterRect(int offset) const {
-    if (offset < 0 || offset >= characterCount()) return {};
-    return CharacterArea(*View(), Page().PositionOf(offset));
+    const PageText page = Page();
+    if (offset < 0 || offset >= page.Text().size()) return {};
+    return CharacterArea(*View(), page.PositionOf(offset));
 }
 
 int AccessibleDocument::offsetAtPoint(const QPoint& point) const {

@@ -42,9 +42,9 @@ private:
     QTextEdit* View() const;
     PageText Page() const;
     std::vector<PageLink*> Links() const;
-    // The start and end of the line, as shown, that holds the offset.
-    std::pair<int, int> LineAround(int offset) const;
+    // The start and end of the line, as shown, that holds the offset of the page's text.
+    std::pair<int, int> LineAround(const PageText& page, int offset) const;
     // The same in the document's positions.
     std::pair<int, int> LinePositionsAround(int position) const;
-    QString Line(std::pair<int, int> line, int* startOffset, int* endOffset) const;
+    static QString Line(const PageText& page, std::pair<int, int> line, int* startOffset, int* endOffset);
 };

@@ -3,7 +3,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QTextBrowser>
 #include <QWidget>
+#include <tuple>
 #include <utility>
 
 #include "platform/IDialogHost.h"
@@ -44,6 +46,7 @@ TEST(AccessibleInterfaces, TheProgramsFieldTakesEditsAsTyping) {
 // A screen reader selects in the field and clears the selection through the text interface; there is one
 // selection at most.
 TEST(AccessibleInterfaces, TheProgramsFieldHasOneSelection) {
+    InstallAccessibleInterfaces();
     QWidget window;
     auto* field = new QtEdit(&window, [](unsigned) {});
     field->SetWindowText("1234");
@@ -62,6 +65,28 @@ TEST(AccessibleInterfaces, TheProgramsFieldHasOneSelection) {
     EXPECT_EQ(text->selectionCount(), 0);
     text->addSelection(0, 2);
     EXPECT_EQ(field->selectedText(), QStringLiteral("12"));
+}
+
+// A read-only page reads as a document, line by line: the line at, before and after an offset.
+TEST(AccessibleInterfaces, APageReadsLineByLine) {
+    InstallAccessibleInterfaces();
+    QTextBrowser view;
+    view.setHtml(QStringLiteral("<p>ab</p><p>cd</p>"));
+    QAccessibleTextInterface* text = InterfaceOf(&view)->textInterface();
+    ASSERT_NE(text, nullptr);
+    const auto line = [](QString read, int start, int end) { return std::tuple(read, start, end); };
+    int start = -1, end = -1;
+    QString read = text->textAtOffset(4, QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(line(read, start, end), line(QStringLiteral("cd"), 3, 5));
+    read = text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(line(read, start, end), line(QStringLiteral("cd"), 3, 5));
+    read = text->textAfterOffset(4, QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(line(read, start, end), line(QString(), 5, 5));
+    read = text->textBeforeOffset(3, QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(line(read, start, end), line(QStringLiteral("ab\n"), 0, 3));
+    read = text->textBeforeOffset(1, QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(line(read, start, end), line(QString(), 0, 0));
+    EXPECT_TRUE(text->characterRect(5).isNull());
 }
 
 // Another line edit keeps Qt's own interface, which hides a password.
