@@ -10,7 +10,11 @@ AccessibleDocument::AccessibleDocument(QTextEdit* view) : AccessibleText(view, Q
 
 QTextEdit* AccessibleDocument::View() const { return static_cast<QTextEdit*>(widget()); }
 
-PageText AccessibleDocument::Page() const { return PageText(*View()->document()); }
+// The view's links keep the text of the page they were taken from; a view without them has it taken anew.
+PageText AccessibleDocument::Page() const {
+    const PageLinks* links = PageLinks::Of(*View());
+    return links ? links->Page() : PageText(*View()->document());
+}
 
 QString AccessibleDocument::Content() const { return Page().Text(); }
 

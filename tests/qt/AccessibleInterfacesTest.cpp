@@ -5,12 +5,14 @@
 #include <QLineEdit>
 #include <QTextBrowser>
 #include <QWidget>
+#include <cstring>
 #include <tuple>
 #include <utility>
 
 #include "platform/IDialogHost.h"
 #include "platform/qt/AccessibleInterfaces.h"
 #include "platform/qt/QtEdit.h"
+#include "platform/qt/QtHtmlView.h"
 
 namespace {
 
@@ -87,6 +89,20 @@ TEST(AccessibleInterfaces, APageReadsLineByLine) {
     read = text->textBeforeOffset(1, QAccessible::LineBoundary, &start, &end);
     EXPECT_EQ(line(read, start, end), line(QString(), 0, 0));
     EXPECT_TRUE(text->characterRect(5).isNull());
+}
+
+// The help view's page reads as the page it shows now, after each new one.
+TEST(AccessibleInterfaces, TheHelpViewReadsItsCurrentPage) {
+    InstallAccessibleInterfaces();
+    QtHtmlView view(nullptr);
+    QAccessibleInterface* page = InterfaceOf(&view);
+    ASSERT_NE(page, nullptr);
+    for (const char* shown : {"First page", "Second"}) {
+        view.ShowMessage(shown);
+        page = InterfaceOf(&view);
+        EXPECT_EQ(page->text(QAccessible::Value), QString::fromUtf8(shown));
+        EXPECT_EQ(page->textInterface()->characterCount(), static_cast<int>(std::strlen(shown)));
+    }
 }
 
 // Another line edit keeps Qt's own interface, which hides a password.
