@@ -10,7 +10,11 @@ AccessibleDocument::AccessibleDocument(QTextEdit* view) : AccessibleText(view, Q
 
 QTextEdit* AccessibleDocument::View() const { return static_cast<QTextEdit*>(widget()); }
 
-PageText AccessibleDocument::Page() const { return PageText(*View()->document()); }
+// The view's links keep the text of the page they were taken from; a view without them has it taken anew.
+PageText AccessibleDocument::Page() const {
+    const PageLinks* links = PageLinks::Of(*View());
+    return links ? links->Page() : PageText(*View()->document());
+}
 
 QString AccessibleDocument::Content() const { return Page().Text(); }
 
@@ -47,29 +51,20 @@ int AccessibleDocument::indexOfChild(const QAccessibleInterface* child) const {
     return QAccessibleWidget::childCount() + static_cast<int>(link - links.begin());
 }
 
-void AccessibleDocument::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+std::optional<std::pair<int, int>> AccessibleDocument::Selected() const {
     const QTextCursor cursor = View()->textCursor();
-    const bool selected = selectionIndex == 0 && cursor.hasSelection();
+    if (!cursor.hasSelection()) return std::nullopt;
     const PageText page = Page();
-    *startOffset = selected ? page.OffsetOf(cursor.selectionStart()) : 0;
-    *endOffset = selected ? page.OffsetOf(cursor.selectionEnd()) : 0;
+    return std::pair(page.OffsetOf(cursor.selectionStart()), page.OffsetOf(cursor.selectionEnd()));
 }
 
-int AccessibleDocument::selectionCount() const { return View()->textCursor().hasSelection() ? 1 : 0; }
-
-void AccessibleDocument::addSelection(int startOffset, int endOffset) {
-    setSelection(0, startOffset, endOffset);
-}
-
-void AccessibleDocument::removeSelection(int selectionIndex) {
-    if (selectionIndex != 0) return;
+void AccessibleDocument::Deselect() {
     QTextCursor cursor = View()->textCursor();
     cursor.clearSelection();
     View()->setTextCursor(cursor);
 }
 
-void AccessibleDocument::setSelection(int selectionIndex, int startOffset, int endOffset) {
-    if (selectionIndex != 0) return;
+void AccessibleDocument::Select(int startOffset, int endOffset) {
     const PageText page = Page();
     const int count = static_cast<int>(page.Text().size());
     QTextCursor cursor = View()->textCursor();
@@ -80,10 +75,9 @@ void AccessibleDocument::setSelection(int selectionIndex, int startOffset, int e
 
 int AccessibleDocument::cursorPosition() const { return Page().OffsetOf(View()->textCursor().position()); }
 
-void AccessibleDocument::setCursorPosition(int position) { setSelection(0, position, position); }
+void AccessibleDocument::setCursorPosition(int position) { Select(position, position); }
 
-std::pair<int, int> AccessibleDocument::LineAround(int offset) const {
-    const PageText page = Page();
+std::pair<int, int> AccessibleDocument::LineAround(const PageText& page, int offset) const {
     const auto [start, end] =
         LinePositionsAround(page.PositionOf(std::clamp(offset, 0, static_cast<int>(page.Text().size()))));
     return {page.OffsetOf(start), page.OffsetOf(end)};
@@ -104,42 +98,48 @@ std::pair<int, int> AccessibleDocument::LinePositionsAround(int at) const {
     return {start, lastLine ? blockEnd : start + line.textLength()};
 }
 
-QString AccessibleDocument::Line(std::pair<int, int> line, int* startOffset, int* endOffset) const {
+QString AccessibleDocument::Line(const PageText& page, std::pair<int, int> line, int* startOffset,
+                                 int* endOffset) {
     *startOffset = line.first;
     *endOffset = line.second;
-    return text(line.first, line.second);
+    return page.Text().mid(line.first, line.second - line.first);
 }
 
+// Each reading of a line takes the page's text once.
 QString AccessibleDocument::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                          int* startOffset, int* endOffset) const {
     if (boundaryType != QAccessible::LineBoundary)
         return AccessibleText::textAtOffset(offset, boundaryType, startOffset, endOffset);
-    return Line(LineAround(offset), startOffset, endOffset);
+    const PageText page = Page();
+    return Line(page, LineAround(page, offset), startOffset, endOffset);
 }
 
 QString AccessibleDocument::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                              int* startOffset, int* endOffset) const {
     if (boundaryType != QAccessible::LineBoundary)
         return AccessibleText::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
-    const int lineStart = LineAround(offset).first;
-    if (lineStart == 0) return Line({0, 0}, startOffset, endOffset);
-    return Line(LineAround(lineStart - 1), startOffset, endOffset);
+    const PageText page = Page();
+    const int lineStart = LineAround(page, offset).first;
+    if (lineStart == 0) return Line(page, {0, 0}, startOffset, endOffset);
+    return Line(page, LineAround(page, lineStart - 1), startOffset, endOffset);
 }
 
 QString AccessibleDocument::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int* startOffset, int* endOffset) const {
     if (boundaryType != QAccessible::LineBoundary)
         return AccessibleText::textAfterOffset(offset, boundaryType, startOffset, endOffset);
-    const int lineEnd = LineAround(offset).second;
-    const int count = characterCount();
-    if (lineEnd >= count) return Line({count, count}, startOffset, endOffset);
-    return Line(LineAround(lineEnd), startOffset, endOffset);
+    const PageText page = Page();
+    const int lineEnd = LineAround(page, offset).second;
+    const int count = static_cast<int>(page.Text().size());
+    if (lineEnd >= count) return Line(page, {count, count}, startOffset, endOffset);
+    return Line(page, LineAround(page, lineEnd), startOffset, endOffset);
 }
 
 // A character of a picture's alt text lies where the picture is drawn.
 QRect AccessibleDocument::characterRect(int offset) const {
-    if (offset < 0 || offset >= characterCount()) return {};
-    return CharacterArea(*View(), Page().PositionOf(offset));
+    const PageText page = Page();
+    if (offset < 0 || offset >= page.Text().size()) return {};
+    return CharacterArea(*View(), page.PositionOf(offset));
 }
 
 int AccessibleDocument::offsetAtPoint(const QPoint& point) const {

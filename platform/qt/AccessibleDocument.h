@@ -21,11 +21,6 @@ public:
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
 
-    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
-    int selectionCount() const override;
-    void addSelection(int startOffset, int endOffset) override;
-    void removeSelection(int selectionIndex) override;
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
@@ -39,14 +34,17 @@ public:
 
 protected:
     QString Content() const override;
+    std::optional<std::pair<int, int>> Selected() const override;
+    void Select(int startOffset, int endOffset) override;
+    void Deselect() override;
 
 private:
     QTextEdit* View() const;
     PageText Page() const;
     std::vector<PageLink*> Links() const;
-    // The start and end of the line, as shown, that holds the offset.
-    std::pair<int, int> LineAround(int offset) const;
+    // The start and end of the line, as shown, that holds the offset of the page's text.
+    std::pair<int, int> LineAround(const PageText& page, int offset) const;
     // The same in the document's positions.
     std::pair<int, int> LinePositionsAround(int position) const;
-    QString Line(std::pair<int, int> line, int* startOffset, int* endOffset) const;
+    static QString Line(const PageText& page, std::pair<int, int> line, int* startOffset, int* endOffset);
 };

@@ -32,25 +32,16 @@ void AccessibleField::replaceText(int startOffset, int endOffset, const QString&
     Field()->ReplaceText(startOffset, endOffset, text);
 }
 
-void AccessibleField::selection(int selectionIndex, int* startOffset, int* endOffset) const {
-    const bool selected = selectionIndex == 0 && Field()->hasSelectedText();
-    *startOffset = selected ? Field()->selectionStart() : 0;
-    *endOffset = selected ? Field()->selectionEnd() : 0;
+std::optional<std::pair<int, int>> AccessibleField::Selected() const {
+    if (!Field()->hasSelectedText()) return std::nullopt;
+    return std::pair(Field()->selectionStart(), Field()->selectionEnd());
 }
 
-int AccessibleField::selectionCount() const { return Field()->hasSelectedText() ? 1 : 0; }
-
-void AccessibleField::addSelection(int startOffset, int endOffset) {
-    setSelection(0, startOffset, endOffset);
+void AccessibleField::Select(int startOffset, int endOffset) {
+    Field()->setSelection(startOffset, endOffset - startOffset);
 }
 
-void AccessibleField::removeSelection(int selectionIndex) {
-    if (selectionIndex == 0) Field()->deselect();
-}
-
-void AccessibleField::setSelection(int selectionIndex, int startOffset, int endOffset) {
-    if (selectionIndex == 0) Field()->setSelection(startOffset, endOffset - startOffset);
-}
+void AccessibleField::Deselect() { Field()->deselect(); }
 
 int AccessibleField::cursorPosition() const { return Field()->cursorPosition(); }
 

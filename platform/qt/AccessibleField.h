@@ -17,11 +17,6 @@ public:
     void insertText(int offset, const QString& text) override;
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
-    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
-    int selectionCount() const override;
-    void addSelection(int startOffset, int endOffset) override;
-    void removeSelection(int selectionIndex) override;
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
     QRect characterRect(int offset) const override;
@@ -29,6 +24,9 @@ public:
 
 protected:
     QString Content() const override;
+    std::optional<std::pair<int, int>> Selected() const override;
+    void Select(int startOffset, int endOffset) override;
+    void Deselect() override;
 
 private:
     QtEdit* Field() const;

@@ -33,18 +33,30 @@ QString AccessibleText::attributes(int offset, int* startOffset, int* endOffset)
 // The widgets keep their caret in view by themselves.
 void AccessibleText::scrollToSubstring(int, int) {}
 
-void AccessibleText::selection(int, int* startOffset, int* endOffset) const {
-    *startOffset = 0;
-    *endOffset = 0;
+void AccessibleText::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+    const std::optional<std::pair<int, int>> selected =
+        selectionIndex == 0 ? Selected() : std::optional<std::pair<int, int>>();
+    *startOffset = selected ? selected->first : 0;
+    *endOffset = selected ? selected->second : 0;
 }
 
-int AccessibleText::selectionCount() const { return 0; }
+int AccessibleText::selectionCount() const { return Selected() ? 1 : 0; }
 
-void AccessibleText::addSelection(int, int) {}
+void AccessibleText::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
 
-void AccessibleText::removeSelection(int) {}
+void AccessibleText::removeSelection(int selectionIndex) {
+    if (selectionIndex == 0) Deselect();
+}
 
-void AccessibleText::setSelection(int, int, int) {}
+void AccessibleText::setSelection(int selectionIndex, int startOffset, int endOffset) {
+    if (selectionIndex == 0) Select(startOffset, endOffset);
+}
+
+std::optional<std::pair<int, int>> AccessibleText::Selected() const { return std::nullopt; }
+
+void AccessibleText::Select(int, int) {}
+
+void AccessibleText::Deselect() {}
 
 int AccessibleText::cursorPosition() const { return 0; }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <optional>
+#include <utility>
 
 // What screen readers read of a widget that shows text: its whole text as one run of the widget's own look,
 // so that every offset lies inside a run. By itself the text has no caret, no selection and no place on the
-// screen; a widget that has them says so.
+// screen; a widget that has them says so. A widget with a selection has one at most, and tells only what it
+// is and how to make or clear it.
 class AccessibleText : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     AccessibleText(QWidget* widget, QAccessible::Role role);
@@ -29,4 +32,9 @@ public:
 
 protected:
     virtual QString Content() const = 0;
+    // The selection's start and end, if anything is selected.
+    virtual std::optional<std::pair<int, int>> Selected() const;
+    // Selects from the start to the end, the caret at the end.
+    virtual void Select(int startOffset, int endOffset);
+    virtual void Deselect();
 };

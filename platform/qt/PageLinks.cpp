@@ -4,7 +4,6 @@
 #include <QTextBlock>
 
 #include "platform/qt/AnnounceFocus.h"
-#include "platform/qt/PageText.h"
 
 PageLink::PageLink(QObject* links, QTextBrowser* view, const QUrl& href, const QString& text, int start,
                    int end)
@@ -15,7 +14,7 @@ void PageLink::Follow() const {
         m_view, [view = m_view, href = m_href] { emit view->anchorClicked(href); }, Qt::QueuedConnection);
 }
 
-PageLinks::PageLinks(QTextBrowser* view) : QObject(view), m_view(view) {
+PageLinks::PageLinks(QTextBrowser* view) : QObject(view), m_view(view), m_page(*view->document()) {
     connect(view, &QTextEdit::textChanged, this, &PageLinks::Collect);
     view->installEventFilter(this);
 }
@@ -66,12 +65,12 @@ std::vector<LinkRun> LinkRuns(const QTextDocument& document) {
 
 // A link is named by its text as a screen reader reads it, a picture in it by its alt text.
 void PageLinks::Collect() {
+    m_page = PageText(*m_view->document());
     Forget();
     RenewPage();
-    const PageText page(*m_view->document());
     for (const LinkRun& run : LinkRuns(*m_view->document())) {
-        const int start = page.OffsetOf(run.start);
-        const QString text = page.Text().mid(start, page.OffsetOf(run.end) - start);
+        const int start = m_page.OffsetOf(run.start);
+        const QString text = m_page.Text().mid(start, m_page.OffsetOf(run.end) - start);
         m_links.push_back(new PageLink(this, m_view, QUrl(run.href), text, run.start, run.end));
         QAccessibleEvent created(m_links.back(), QAccessible::ObjectCreated);
         QAccessible::updateAccessibility(&created);

@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <vector>
 
+#include "platform/qt/PageText.h"
+
 // A link of the page a view shows: its text, where that lies in the page and where it leads.
 class PageLink : public QObject {
 public:
@@ -34,6 +36,8 @@ public:
     explicit PageLinks(QTextBrowser* view);
 
     const std::vector<PageLink*>& Links() const { return m_links; }
+    // The text of the view's page, taken once for each page it shows.
+    const PageText& Page() const { return m_page; }
     // The links of the view, if it keeps them.
     static const PageLinks* Of(const QTextEdit& view);
 
@@ -47,5 +51,6 @@ private:
     void AnnounceReachedLink();
 
     QTextBrowser* m_view;
+    PageText m_page;
     std::vector<PageLink*> m_links;
 };

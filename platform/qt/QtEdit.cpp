@@ -84,13 +84,18 @@ void QtEdit::SetWindowText(const std::string& text) {
 }
 
 IEdit::Selection QtEdit::GetSel() const {
-    return m_hiddenSelection ? m_hiddenSelection->selection : ShownSelection();
+    const SelectionEnds ends = m_hiddenSelection.value_or(ShownEnds());
+    return {std::min(ends.anchor, ends.cursor), std::max(ends.anchor, ends.cursor)};
 }
 
-IEdit::Selection QtEdit::ShownSelection() const {
-    if (!hasSelectedText()) return {cursorPosition(), cursorPosition()};
-    return {selectionStart(), selectionEnd()};
+QtEdit::SelectionEnds QtEdit::ShownEnds() const {
+    const int cursor = cursorPosition();
+    if (!hasSelectedText()) return {cursor, cursor};
+    return {cursor == selectionStart() ? selectionEnd() : selectionStart(), cursor};
 }
+
+// QLineEdit takes a selection from its anchor, its length counted towards the caret.
+void QtEdit::Select(SelectionEnds ends) { setSelection(ends.anchor, ends.cursor - ends.anchor); }
 
 void QtEdit::SetSel(int start, int end) {
     const int length = static_cast<int>(text().size());
@@ -99,7 +104,7 @@ void QtEdit::SetSel(int start, int end) {
     end = std::clamp(end, 0, length);
     m_hiddenSelection.reset();
     if (start != end && !hasFocus())
-        m_hiddenSelection = HiddenSelection{{start, end}, end};
+        m_hiddenSelection = SelectionEnds{start, end};
     else if (start == end)
         setCursorPosition(end);
     else
@@ -177,17 +182,16 @@ void QtEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void QtEdit::HideSelection() {
-    const Selection selection = ShownSelection();
-    if (selection.start == selection.end) return;
-    m_hiddenSelection = HiddenSelection{selection, cursorPosition()};
+    if (!hasSelectedText()) return;
+    m_hiddenSelection = ShownEnds();
     deselect();
 }
 
 void QtEdit::ShowHiddenSelection() {
     if (!m_hiddenSelection) return;
-    const HiddenSelection hidden = *m_hiddenSelection;
+    const SelectionEnds hidden = *m_hiddenSelection;
     m_hiddenSelection.reset();
-    RestoreSelection(hidden.selection, hidden.cursor);
+    Select(hidden);
 }
 
 // Input methods would deliver text past the typing limit. A QLineEdit tells them it takes them whatever its
@@ -242,19 +246,10 @@ void QtEdit::PasteWithinLimit(const QString& text) {
 // QLineEdit merges edits into one undo step until the caret moves; a Windows edit undoes a paste by itself.
 void QtEdit::EndUndoStep() {
     if (text().isEmpty()) return;
-    const Selection selection = ShownSelection();
-    const int cursor = cursorPosition();
-    setCursorPosition(cursor == 0 ? 1 : cursor - 1);
-    if (selection.start == selection.end)
-        setCursorPosition(cursor);
+    const SelectionEnds ends = ShownEnds();
+    setCursorPosition(ends.cursor == 0 ? 1 : ends.cursor - 1);
+    if (ends.anchor == ends.cursor)
+        setCursorPosition(ends.cursor);
     else
-        RestoreSelection(selection, cursor);
-}
-
-void QtEdit::RestoreSelection(Selection selection, int cursor) {
-    if (selection.start == selection.end) return;
-    if (cursor == selection.start)
-        setSelection(selection.end, selection.start - selection.end);
-    else
-        setSelection(selection.start, selection.end - selection.start);
+        Select(ends);
 }

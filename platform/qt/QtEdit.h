@@ -41,8 +41,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // The selection as the widget shows it, the caret where nothing is selected.
-    Selection ShownSelection() const;
+    // Where a selection was begun and where the caret is: the caret may stand at either end.
+    struct SelectionEnds {
+        int anchor;
+        int cursor;
+    };
+
+    // The selection as the widget shows it, both ends at the caret where nothing is selected.
+    SelectionEnds ShownEnds() const;
+    void Select(SelectionEnds ends);
     void HideSelection();
     void ShowHiddenSelection();
     qsizetype Room() const;
@@ -50,15 +57,9 @@ private:
     // single-line Windows edit pastes.
     void PasteWithinLimit(const QString& text);
     void EndUndoStep();
-    void RestoreSelection(Selection selection, int cursor);
-
-    struct HiddenSelection {
-        Selection selection;
-        int cursor;
-    };
 
     std::function<void(unsigned)> m_notify;
     IEditKeyEvents* m_keyEvents = nullptr;
     int m_limit;
-    std::optional<HiddenSelection> m_hiddenSelection;
+    std::optional<SelectionEnds> m_hiddenSelection;
 };

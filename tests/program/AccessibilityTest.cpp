@@ -318,7 +318,8 @@ TEST_F(AccessibilityTest, AFieldWithoutTheFocusReportsNoSelection) {
     ASSERT_GE(answer, 0);
     const int question = events.WaitFor("focus:\ttext\tQuestion", static_cast<std::size_t>(answer));
     ASSERT_GE(question, 0);
-    EXPECT_EQ(Read({"selections", "Answer"}), "");
+    // The reader finds the answer, and no selection in it.
+    EXPECT_EQ(Read({"selections", "Answer"}), "0\n");
 
     // The answer changes; the key after it moves the focus on, and its event comes after all of the change's.
     Keys("Numivox", {"7", "Tab"});

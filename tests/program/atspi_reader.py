@@ -10,7 +10,8 @@
                                 is when a screen reader speaks it
   atspi_reader.py press NAME    the actions of the link of that name, then presses it: "defunct" once the
                                 link has left, else "alive"
-  atspi_reader.py selections NAME       the selections of the text object of that name, "start-end" a line
+  atspi_reader.py selections NAME       the number of selections of the text object of that name, then each
+                                        as "start-end", one a line
   atspi_reader.py insert NAME OFFSET TEXT  inserts the text into the text object of that name, as a screen reader
                                         edits it; prints "done" once it has asked
 """
@@ -125,11 +126,14 @@ def described(accessible):
         return [accessible.getRoleName(), escaped(accessible.name or "")]
     except Exception:
         return ["gone", ""]
+
+
 def selections(name):
     found = named_text(name)
     if not found:
         return
     text = found.queryText()
+    print(text.getNSelections())
     for index in range(text.getNSelections()):
         print("%d-%d" % text.getSelection(index))
 

@@ -49,6 +49,7 @@ struct FocusReturn {
     std::string name;
     std::function<void(QtEditDriver&)> leave, comeBack;
     IEdit::Selection shown;
+    int cursor;  // where the caret stands then
 };
 
 void PrintTo(const FocusReturn& row, std::ostream* out) { *out << row.name; }
@@ -69,6 +70,7 @@ TEST_P(HiddenSelection, OnlyAFocusedFieldShowsItsSelection) {
     row.comeBack(driver);
     ASSERT_TRUE(driver.Field().hasFocus());
     EXPECT_EQ(driver.Edit().GetSel(), row.shown);
+    EXPECT_EQ(driver.Field().cursorPosition(), row.cursor);
     EXPECT_EQ(ReportedSelections(driver.Field()), 1);
 }
 
@@ -77,16 +79,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FocusReturn{"ProgramFocus",
                                 [](QtEditDriver& driver) { driver.FocusAway(); },
                                 [](QtEditDriver& driver) { driver.Edit().SetFocus(); },
-                                {1, 3}},
+                                {1, 3},
+                                1},
                     FocusReturn{
                         "WindowActivatedAgain",
                         [](QtEditDriver&) { QApplication::setActiveWindow(nullptr); },
                         [](QtEditDriver& driver) { QApplication::setActiveWindow(driver.Field().window()); },
-                        {1, 3}},
+                        {1, 3},
+                        1},
                     FocusReturn{"Tab",
                                 [](QtEditDriver& driver) { driver.FocusAway(); },
                                 [](QtEditDriver& driver) { driver.Field().setFocus(Qt::TabFocusReason); },
-                                {0, 4}}),
+                                {0, 4},
+                                4}),
     [](const auto& info) { return info.param.name; });
 
 // The program selects in and copies from a field that does not have the focus, as the copy keys do; the
@@ -101,6 +106,7 @@ TEST(QtEdit, AFieldWithoutTheFocusCopiesItsHiddenSelection) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
     driver.Edit().SetFocus();
     EXPECT_EQ(driver.Field().selectedText(), QStringLiteral("12"));
+    EXPECT_EQ(driver.Field().cursorPosition(), 2);
 }
 
 // An emoji is two UTF-16 units, as the limit counts them, and reaches the field as one key with both.
