@@ -184,9 +184,10 @@ bool CNumivoxDlg::OnInitDialog() {
 }
 
 // The display's dpi, or the largest below it at which the whole window, every control inside it, fits the
-// work area of its screen (the stored position's, else the primary one); the window is laid out at it. Between the scale steps the window may be too
-// narrow for its controls, which follow the font; where the height cuts the keypad row, the window grows to
-// its template's height at the most (see FitHeightToKeypadRow).
+// work area of its screen (the stored position's, else the primary one); the window is laid out at it, and
+// only here: the dialog factory fits the other windows. Between the scale steps the window may be too narrow
+// for its controls, which follow the font; where the height cuts the keypad row, the window grows to its
+// template's height at the most (see FitHeightToKeypadRow).
 Dpi CNumivoxDlg::LayOutAtFittingDpi() {
     const Dpi drawing{m_services.display.LogPixelsX(), m_services.display.LogPixelsY()};
     const std::vector<Rect> workAreas = m_services.display.WorkAreas();

@@ -9,10 +9,6 @@ bool Intersects(const Rect& a, const Rect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-bool LargerThan(const Rect& window, const Rect& area) {
-    return window.Width() > area.Width() || window.Height() > area.Height();
-}
-
 // The corners a window of that size may have: just beyond the areas at most, or, with none known, any whose
 // far edges fit in int.
 Rect CornerRange(Size size, const std::vector<Rect>& workAreas) {
@@ -29,7 +25,8 @@ Rect CornerRange(Size size, const std::vector<Rect>& workAreas) {
 Rect KeepOnScreen(const Rect& window, const std::vector<Rect>& workAreas) {
     if (workAreas.empty()) return window;
     for (const Rect& area : workAreas)
-        if (Intersects(window, area)) return LargerThan(window, area) ? MoveInto(window, area) : window;
+        if (Intersects(window, area))
+            return FitsWithin({window.Width(), window.Height()}, area) ? window : MoveInto(window, area);
     return MoveInto(window, workAreas.front());
 }
 

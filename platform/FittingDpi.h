@@ -8,10 +8,6 @@
 // The lowest dpi a window is drawn at, as on Windows.
 inline constexpr int kLowestDpi = 96;
 
-inline bool FitsWithin(Size window, const Rect& area) {
-    return window.cx <= area.Width() && window.cy <= area.Height();
-}
-
 // The largest dpi, from drawing down to 96 across (the dpi down lowered in proportion, to 96 at the least),
 // at which fits(dpi) holds; the lowest one tried when none does. A window's size follows the dpi through its
 // fonts' metrics and steps, not always upwards, so every dpi is tried from the top. A drawing dpi of 96 or

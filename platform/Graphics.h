@@ -34,6 +34,10 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+inline bool FitsWithin(Size window, const Rect& area) {
+    return window.cx <= area.Width() && window.cy <= area.Height();
+}
+
 // The window moved as little as it must to lie within area. One wider or taller than the area keeps its left
 // or top edge on the area's, so that its top-left corner and its close box stay on it; nothing is cut off.
 inline Rect MoveInto(const Rect& window, const Rect& area) {

@@ -23,7 +23,8 @@ std::unique_ptr<IDialogHost> QtDialogFactory::CreateDialogHost(int templateId, I
     QWidget* owner = parent ? dynamic_cast<QtDialogHost*>(parent) : MainWindow();
     const Dpi drawing{DpiOr96(m_display.LogPixelsX()), DpiOr96(m_display.LogPixelsY())};
     auto host = std::make_unique<QtDialogHost>(*dialogTemplate, owner, drawing.x, drawing.y);
-    FitToPrimaryWorkArea(*host, drawing);
+    // The main window fits itself, to the screen of its stored position (CNumivoxDlg::LayOutAtFittingDpi).
+    if (templateId != IDD_NUMIVOX_DIALOG) FitToPrimaryWorkArea(*host, drawing);
     if (!m_mainWindow) m_mainWindow = host.get();
     return host;
 }

@@ -10,8 +10,8 @@
 class QtDialogHost;
 
 // Makes dialog windows from the program's templates at the display's dpi, or at the largest dpi below it at
-// which the template's window fits the primary screen's work area, and knows the main window, which owns
-// every other dialog and every message box.
+// which the template's window fits the primary screen's work area (the main window fits itself), and knows
+// the main window, which owns every other dialog and every message box.
 class QtDialogFactory : public IDialogFactory {
 public:
     explicit QtDialogFactory(const IDisplay& display);

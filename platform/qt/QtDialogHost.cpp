@@ -37,11 +37,11 @@ namespace {
 constexpr unsigned kMinimumTimerMs = 10;
 
 // An owned window is a dialog to the window system, transient for its owner, so that the window manager keeps
-// it above its owner; it also shares its owner's layer, as Windows puts the owned windows of a topmost window
-// above every other window, even while the owner is hidden.
+// it above its owner; it also shares its owner's layer (see OwnedWindowStaysOnTop).
 Qt::WindowFlags WindowFlagsFor(unsigned style, const QWidget* owner) {
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint;
-    flags |= owner ? Qt::Dialog | (owner->windowFlags() & Qt::WindowStaysOnTopHint) : Qt::Window;
+    flags |= owner ? Qt::Dialog : Qt::Window;
+    flags.setFlag(Qt::WindowStaysOnTopHint, owner && OwnedWindowStaysOnTop(*owner));
     if (style & DS_CAPTION) flags |= Qt::WindowTitleHint;
     if (style & DS_SYSMENU) flags |= Qt::WindowSystemMenuHint;
     if (style & DS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
@@ -107,6 +107,10 @@ void ShowReadOnly(QtEdit& edit) {
 }
 
 }  // namespace
+
+bool OwnedWindowStaysOnTop(const QWidget& owner) {
+    return owner.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
 
 QtDialogHost::QtDialogHost(const DialogTemplate& dialogTemplate, QWidget* owner, int dpiX, int dpiY)
     : QWidget(owner, WindowFlagsFor(dialogTemplate.style, owner)),

@@ -12,6 +12,10 @@
 #include "platform/qt/DialogUnits.h"
 #include "resources/DialogTemplate.h"
 
+// Whether a window that owner owns stays above other windows: it shares its owner's layer, as Windows puts
+// the owned windows of a topmost window above every other window, even while the owner is hidden.
+bool OwnedWindowStaysOnTop(const QWidget& owner);
+
 // The window of a dialog, built from its template: controls in tab order, dialog units turned into pixels
 // from the template font's base units at the window's dpi (the display's unless laid out again at another).
 // It runs its own loop, so hiding it ends nothing, and routes Enter, Esc and the close box to the dialog

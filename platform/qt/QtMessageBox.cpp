@@ -6,6 +6,7 @@
 
 #include "platform/qt/Cp1252.h"
 #include "platform/qt/QtDialogFactory.h"
+#include "platform/qt/QtDialogHost.h"
 #include "platform/qt/ResourcePaths.h"
 
 namespace {
@@ -43,8 +44,7 @@ int QtMessageBox::MessageBox(const std::string& text, const std::string& caption
     box.setWindowModality(Qt::ApplicationModal);
     // An owned box shares its owner's layer, as the dialogs do; a box before any window of ours exists stays
     // above, so that the always-on-top calculator of another instance never hides it.
-    box.setWindowFlag(Qt::WindowStaysOnTopHint,
-                      !owner || owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, !owner || OwnedWindowStaysOnTop(*owner));
     box.setWindowIcon(QIcon(IconResource(m_iconId)));
     const int chosen = box.exec();
     if (!yesNo) return IDOK;

@@ -98,4 +98,23 @@ INSTANTIATE_TEST_SUITE_P(Displays, FittedLayout,
                                          FittedCase{"BetweenTheSteps", 110, {0, 0, 2560, 1600}, 19, {711, 169}}),
                          [](const auto& info) { return info.param.name; });
 
+// A window stored on a second screen large enough for it is laid out at the display's dpi, as on a large
+// primary screen, however small the primary screen is: its controls and its size follow one dpi.
+TEST_F(MainWindowTest, StoredOnALargeSecondScreenTheWindowIsLaidOutAtTheDisplaysDpi) {
+    display.dpiX = display.dpiY = 192;
+    display.workAreas = {{0, 0, 1366, 740}, {1366, 0, 3926, 1560}};
+    profile.WriteProfileInt("Window Position", "X", 1400);
+    profile.WriteProfileInt("Window Position", "Y", 100);
+    Run([&](CNumivoxDlg&, QtDialogHost& host) {
+        const Rect window = host.GetNormalRect();
+        EXPECT_EQ(host.font().pixelSize(), 37);
+        EXPECT_EQ(window, (Rect{1400, 100, 1400 + 1423, 100 + 324}));
+        QWidget* strip = dynamic_cast<QWidget*>(host.Control(IDC_KEY_STRIP));
+        for (QWidget* control : host.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            SCOPED_TRACE(control->metaObject()->className());
+            ExpectInside(control->geometry(), host.rect(), control != strip);
+        }
+    });
+}
+
 }  // namespace

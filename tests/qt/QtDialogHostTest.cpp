@@ -159,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Templates, LayOutAgain,
 struct SmallScreenCase {
     int templateId;
     Rect workArea;
+    Size window;  // at the largest dpi that fits: a dpi more would not
 };
 
 void PrintTo(const SmallScreenCase& row, std::ostream* out) {
@@ -177,6 +178,7 @@ TEST_P(DialogsOnSmallScreens, FitTheWorkAreaWithEveryControlInside) {
     const std::unique_ptr<IDialogHost> made = dialogs.CreateDialogHost(GetParam().templateId, nullptr);
     auto& host = dynamic_cast<QtDialogHost&>(*made);
     const Rect window = host.GetNormalRect();
+    EXPECT_EQ((Size{window.Width(), window.Height()}), GetParam().window);
     EXPECT_LE(window.Width(), GetParam().workArea.Width());
     EXPECT_LE(window.Height(), GetParam().workArea.Height());
     const QRect client = host.rect();
@@ -187,17 +189,20 @@ TEST_P(DialogsOnSmallScreens, FitTheWorkAreaWithEveryControlInside) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Templates, DialogsOnSmallScreens,
-    testing::Values(SmallScreenCase{IDD_PREFERENCES, {0, 0, 1366, 768}},
-                    SmallScreenCase{IDD_HISTORY, {0, 0, 1366, 768}}, SmallScreenCase{IDD_HELP, {0, 0, 1366, 768}},
-                    SmallScreenCase{IDD_PREFERENCES, {0, 0, 1024, 768}},
-                    SmallScreenCase{IDD_HISTORY, {0, 0, 1024, 768}}, SmallScreenCase{IDD_HELP, {0, 0, 1024, 768}},
-                    SmallScreenCase{IDD_HELP_MSG, {0, 0, 1024, 768}},
-                    SmallScreenCase{IDD_CHECK_VERSION, {0, 0, 1024, 768}}),
-    [](const auto& info) {
-        return std::to_string(info.param.templateId) + "On" + std::to_string(info.param.workArea.Width());
-    });
+INSTANTIATE_TEST_SUITE_P(Templates, DialogsOnSmallScreens,
+                         testing::Values(SmallScreenCase{IDD_PREFERENCES, {0, 0, 1366, 768}, {1003, 759}},
+                                         SmallScreenCase{IDD_HISTORY, {0, 0, 1366, 768}, {1174, 766}},
+                                         SmallScreenCase{IDD_HELP, {0, 0, 1366, 768}, {801, 748}},
+                                         SmallScreenCase{IDD_PREFERENCES, {0, 0, 1024, 768}, {1003, 759}},
+                                         SmallScreenCase{IDD_HISTORY, {0, 0, 1024, 768}, {1007, 654}},
+                                         SmallScreenCase{IDD_HELP, {0, 0, 1024, 768}, {801, 748}},
+                                         // These fit at 192 dpi itself.
+                                         SmallScreenCase{IDD_HELP_MSG, {0, 0, 1024, 768}, {527, 411}},
+                                         SmallScreenCase{IDD_CHECK_VERSION, {0, 0, 1024, 768}, {932, 333}}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.templateId) + "On" +
+                                    std::to_string(info.param.workArea.Width());
+                         });
 
 TEST_F(QtDialogHostTest, FirstIdleShowsTheWindowThroughTheShowHookAndFocusesTheFirstTabStop) {
     RunWhileShown([&] {
