@@ -257,9 +257,8 @@ TEST_P(WithoutATray, TheWindowShowsAtItsSizeAndStaysAndClosingItEndsTheProgram) 
     ASSERT_TRUE(window);
     EXPECT_EQ(window->width, 704);
     EXPECT_EQ(window->height, 135);
-    // Past the first tick of the visibility timer, which hides a window that lives in the tray.
-    std::this_thread::sleep_for(2s);
-    EXPECT_TRUE(X().ShownWindowNamed("Numivox"));
+    // It stays shown past the first tick of the visibility timer, which hides a window living in the tray.
+    EXPECT_FALSE(WaitUntil([&] { return !X().ShownWindowNamed("Numivox"); }, 2s));
     Screenshot(GetParam() ? "numivox-window.png" : "numivox-window-no-tray.png");
 
     ASSERT_TRUE(CloseAndEndsWell(*program, *window));
@@ -1003,11 +1002,7 @@ TEST_F(ProgramTest, TheShippedWelcomePageOpens) {
 TEST_F(ProgramTest, InTheTrayOnlyTheIconShowsUntilALeftClickOpensTheWindow) {
     const TrayRun run = StartInTheTray();
     ASSERT_TRUE(run.icon);
-    const auto until = Clock::now() + 2500ms;
-    while (Clock::now() < until) {
-        ASSERT_FALSE(X().ShownWindowNamed("Numivox"));
-        std::this_thread::sleep_for(100ms);
-    }
+    ASSERT_FALSE(WaitUntil([&] { return X().ShownWindowNamed("Numivox").has_value(); }, 2500ms));
     Screenshot("numivox-tray-start.png");
 
     ASSERT_TRUE(OpenFromTheTray(*run.icon));
@@ -1046,8 +1041,7 @@ TEST_F(ProgramTest, ClosingInTheTrayHidesTheWindowAndSavesItsPosition) {
     EXPECT_EQ(Stored("Window Position", "X"), std::to_string(window->x));
     EXPECT_EQ(Stored("Window Position", "Y"), std::to_string(window->y));
     // It stays hidden while the icon is there to bring it back.
-    std::this_thread::sleep_for(1500ms);
-    EXPECT_FALSE(X().MappedWindowNamed("Numivox"));
+    EXPECT_FALSE(WaitUntil([&] { return X().MappedWindowNamed("Numivox").has_value(); }, 1500ms));
     EXPECT_TRUE(run.program->Running());
     EXPECT_TRUE(TrayIcon());
 }
