@@ -131,8 +131,7 @@ protected:
             if (control.id != id) continue;
             const int x = (control.x + control.cx / 2) * units.cx / 4;
             const int y = (control.y + control.cy / 2) * units.cy / 8;
-            Xdotool({"mousemove", "--window", std::to_string(window.id), std::to_string(x), std::to_string(y),
-                     "click", "1"});
+            ClickAt(window, x, y);
             return;
         }
         FAIL() << "no control " << id;
@@ -877,7 +876,7 @@ TEST_F(ProgramTest, TOpensTheHistoryAndThePickedEntryBecomesTheQuestionWithItsAn
     for (const char* key : {"Down", "Down"}) PressKey(*history, key);
     Screenshot("numivox-history.png");
     PressKey(*history, "Return");
-    ASSERT_TRUE(WaitUntil([&] { return !X().MappedWindowNamed("Numivox Question History"); }, kPatience));
+    ASSERT_TRUE(WaitUntilNotMapped("Numivox Question History"));
 
     ClickControl(*window, IDC_COPY_QUESTION);
     EXPECT_TRUE(ClipboardBecomes("2x3"));
@@ -914,7 +913,7 @@ TEST_F(ProgramTest, ROpensTheHelpAtTheWelcomePageAndItsLinksAreFollowed) {
         << Home().Read(BrowserLog());
 
     PressKey(*help, "Escape");
-    ASSERT_TRUE(WaitUntil([&] { return !X().MappedWindowNamed("Numivox Help"); }, kPatience));
+    ASSERT_TRUE(WaitUntilNotMapped("Numivox Help"));
     ASSERT_TRUE(CloseAndEndsWell(*calculator, *window));
 }
 
