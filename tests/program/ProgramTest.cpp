@@ -505,7 +505,12 @@ TEST_F(ProgramTest, TheGearKeyOpensThePreferencesWhereOkWithoutTheButtonsShorten
 
     ClickControl(*dialog, IDOK, IDD_PREFERENCES);
     // The short window: 118 pixels with the Windows frame of 33.
-    EXPECT_TRUE(WaitUntil([&] { return X().MappedWindowNamed("Numivox")->height == 85; }, kPatience));
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const auto shown = X().MappedWindowNamed("Numivox");
+            return shown && shown->height == 85;
+        },
+        kPatience));
     EXPECT_FALSE(X().MappedWindowNamed("Numivox Preferences and Conversions"));
     EXPECT_EQ(StoredPreference("Show Calculator Buttons"), "0");
     EXPECT_EQ(StoredPreference("Convert In"), "100");
