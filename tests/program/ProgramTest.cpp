@@ -986,10 +986,9 @@ TEST_F(ProgramTest, TheBrowserGetsTheEnvironmentTheProgramWasGiven) {
     ASSERT_TRUE(CloseAndEndsWell(*calculator, *window));
 }
 
-// The pages shipped with the program, once the build puts them beside it.
+// The pages shipped with the program, which the build puts beside it.
 TEST_F(ProgramTest, TheShippedWelcomePageOpens) {
-    if (!fs::exists(fs::path(NUMIVOX_PROGRAM).parent_path() / "Help" / "Welcome.htm"))
-        GTEST_SKIP() << "no Help/Welcome.htm beside the built program yet";
+    ASSERT_TRUE(fs::exists(fs::path(NUMIVOX_PROGRAM).parent_path() / "Help" / "Welcome.htm"));
     StorePreference("Close To Tray Icon", 0);
     auto program = Start();
     const auto window = WaitForWindow("Numivox");
