@@ -8,6 +8,7 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -27,6 +28,17 @@ inline testing::AssertionResult EndsWithExitCodeZero(x11harness::Process& progra
     if (!program.WaitForExit(kPatience)) return testing::AssertionFailure() << "the program is still running";
     if (program.ExitCode() != 0) return testing::AssertionFailure() << "exit code " << program.ExitCode();
     return testing::AssertionSuccess();
+}
+
+// What a shell command writes on its standard output; empty when it cannot be run.
+inline std::string CommandOutput(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+        pclose(pipe);
+    }
+    return text;
 }
 
 class ProgramSession {

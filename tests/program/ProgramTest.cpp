@@ -148,7 +148,7 @@ protected:
 
     // The clipboard's text as another program reads it; empty while nobody offers one.
     std::string ClipboardText() const {
-        return Output("DISPLAY=" + Display() + " xclip -o -selection clipboard 2>/dev/null");
+        return CommandOutput("DISPLAY=" + Display() + " xclip -o -selection clipboard 2>/dev/null");
     }
     testing::AssertionResult ClipboardBecomes(const std::string& expected) const {
         if (WaitUntil([&] { return ClipboardText() == expected; }, kPatience))
@@ -164,7 +164,7 @@ protected:
         Process import({"/usr/bin/import", "-display", Display(), "-window", std::to_string(window.id),
                         "-resize", "300%", file.string()});
         if (!import.WaitForExit(kPatience) || import.ExitCode() != 0) return "(no picture)";
-        std::string text = Output("tesseract " + file.string() + " - --psm 7 2>/dev/null");
+        std::string text = CommandOutput("tesseract " + file.string() + " - --psm 7 2>/dev/null");
         text.erase(text.find_last_not_of(" \n\f") + 1);
         return text;
     }
@@ -232,17 +232,6 @@ protected:
     std::string StoredPreference(const std::string& key) const { return Stored("Preferences", key); }
 
     std::string HistoryEntry(int slot) const { return Stored(HISTORY_SECTION, HistoryEntryKey(slot)); }
-
-private:
-    static std::string Output(const std::string& command) {
-        std::string text;
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            char buffer[256];
-            while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
-            pclose(pipe);
-        }
-        return text;
-    }
 };
 
 // Without a notification area the program shows and closes as an ordinary window, whatever the preference.
