@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -135,8 +136,10 @@ public:
     // The program's icon: a small window of the program inside the tray's current panel.
     std::optional<x11harness::Window> TrayIcon() {
         const std::vector<x11harness::Window> windows = X().Windows();
-        const std::optional<x11harness::Window> panel = X().MappedWindowNamed("panel");
-        if (!panel) return std::nullopt;
+        const auto panel = std::find_if(windows.begin(), windows.end(), [](const x11harness::Window& window) {
+            return window.mapped && window.name == "panel";
+        });
+        if (panel == windows.end()) return std::nullopt;
         std::map<xcb_window_t, xcb_window_t> parents;
         for (const x11harness::Window& window : windows) parents[window.id] = window.parent;
         const auto inPanel = [&](xcb_window_t id) {
