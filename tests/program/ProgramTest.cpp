@@ -558,7 +558,7 @@ TEST_F(ProgramTest, ClipThatFailsWhileTheCloseChecksShowsABoxThatEnterAnswersAnd
     const auto windowManager = StartWindowManager();
     const SilentServer proxy;
     CheckThrough(proxy);
-    Process program({ProgramWithoutClip("2Stop.wav")}, Environment());
+    auto program = Start({}, ProgramWithoutClip("2Stop.wav"));
     const auto window = WaitForWindow("Numivox");
     ASSERT_TRUE(window);
 
@@ -573,7 +573,7 @@ TEST_F(ProgramTest, ClipThatFailsWhileTheCloseChecksShowsABoxThatEnterAnswersAnd
 
     PressKey(*box, "Return");
     EXPECT_TRUE(WaitUntilNotMapped("Sound Problems"));
-    ASSERT_TRUE(EndsWithExitCodeZero(program));
+    ASSERT_TRUE(EndsWithExitCodeZero(*program));
     EXPECT_EQ(HistoryEntry(0), "6+6");
 }
 
