@@ -283,10 +283,16 @@ protected:
         while (windows.count(frame.parent)) frame = windows[frame.parent];
         return {frame.x, frame.y, frame.x + frame.width, frame.y + frame.height};
     }
+    // The colour of the dialog's face.
+    static constexpr uint32_t kFace = 0xD4D0C8;
+    // Whether the program has painted the window: until then it shows no face, only black.
+    bool Painted(const Window& window) {
+        const std::vector<uint32_t> pixels = X().Pixels(window);
+        return std::find(pixels.begin(), pixels.end(), kFace) != pixels.end();
+    }
     // Whether the window's last column and last row show the dialog's face alone: a control that the
     // window's edge cuts would show there.
     bool EdgesShowOnlyTheFace(const Window& window) {
-        constexpr uint32_t kFace = 0xD4D0C8;
         const std::vector<uint32_t> pixels = X().Pixels(window);
         if (pixels.empty()) return false;
         const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * window.width + x]; };
@@ -300,7 +306,6 @@ protected:
     // The rightmost column of the band of rows [top, bottom) that shows anything other than the dialog's
     // face.
     int RightmostDrawnColumn(const Window& window, int top, int bottom) {
-        constexpr uint32_t kFace = 0xD4D0C8;
         const std::vector<uint32_t> pixels = X().Pixels(window);
         if (pixels.empty()) return -1;
         for (int x = window.width - 1; x >= 0; --x)
@@ -323,6 +328,7 @@ TEST_P(DoubledScaleSettings, LayTheWindowOutAt192DpiWithTheKeysReachingItsRightE
     // 1423 x 324 with the frame of 14 x 66 pixels at 192 dpi, the client's height fitted to the keypad row.
     EXPECT_EQ(window->width, 1409);
     EXPECT_EQ(window->height, 258);
+    ASSERT_TRUE(WaitUntil([&] { return Painted(*window); }, kPatience));
     // The keypad row fills the lowest third of the client area; its last key ends at the right edge.
     int rightmost = -1;
     WaitUntil(
@@ -449,6 +455,7 @@ TEST_F(ScaledDisplay, HalfTheScaleLaysTheWindowOutAsNoScale) {
         ASSERT_TRUE(window) << scale;
         EXPECT_EQ(window->width, 704) << scale;
         EXPECT_EQ(window->height, 135) << scale;
+        ASSERT_TRUE(WaitUntil([&] { return Painted(*window); }, kPatience)) << scale;
         ASSERT_TRUE(WaitUntil([&] { return RightmostDrawnColumn(*window, 100, 130) > 600; }, kPatience));
         keypads.push_back(keypadRow(*window));
         ASSERT_TRUE(CloseAndEndsWell(*program, *window));
