@@ -366,7 +366,7 @@ TEST_F(ScaledDisplay, WindowsLargerThanTheScreenKeepTheirCornerAndCloseBoxOnIt) 
     const auto help = WaitForShownWindow("Numivox Help");
     ASSERT_TRUE(help);
     EXPECT_TRUE(onTheScreen(*help)) << help->x << "," << help->y << " " << help->width;
-    std::this_thread::sleep_for(500ms);  // drawn, for the picture
+    ASSERT_TRUE(WaitUntil([&] { return Painted(*help); }, kPatience));  // for the picture
     Screenshot("numivox-scaled-beyond-the-screen.png");
     PressKey(*help, "Escape");
     ASSERT_TRUE(WaitUntilNotMapped("Numivox Help"));
