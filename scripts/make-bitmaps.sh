@@ -28,7 +28,8 @@ program_icon=632
 theme_sizes="16 22 24 32 48 64 128 256"
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+started=() # the processes the script runs in the background, ended with it however it ends
+trap 'kill "${started[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() {
   echo "make-bitmaps: $*" >&2
@@ -112,6 +113,7 @@ take_window() {
   printf '[Preferences]\nClose To Tray Icon=0\n' >"$work/config/$(basename "$program").INI"
   Xvfb -displayfd 3 -screen 0 1024x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
   xvfb=$!
+  started+=("$xvfb")
   for _ in $(seq 50); do
     [ -s "$work/display" ] && break
     sleep 0.1
@@ -121,6 +123,7 @@ take_window() {
   DISPLAY=:$display NUMIVOX_CONFIG_DIR=$work/config XDG_RUNTIME_DIR=$work/run SDL_AUDIODRIVER=dummy \
     "$program" >/dev/null 2>&1 &
   app=$!
+  started+=("$app")
   window=
   for _ in $(seq 50); do
     window=$(DISPLAY=:$display xdotool search --onlyvisible --name '^Numivox$' 2>/dev/null | head -n 1) &&
@@ -133,6 +136,7 @@ take_window() {
   DISPLAY=:$display import -window "$window" "$work/window.png"
   kill "$app" "$xvfb"
   wait "$app" "$xvfb" 2>/dev/null || true
+  started=()
   # Narrow enough for the help view, scaled here with a good filter rather than by the view.
   write_png "PNG24:$help_images/window.png" "$work/window.png" -filter Lanczos -resize 512x
 }

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -27,6 +29,17 @@ inline testing::AssertionResult EndsWithExitCodeZero(x11harness::Process& progra
     if (!program.WaitForExit(kPatience)) return testing::AssertionFailure() << "the program is still running";
     if (program.ExitCode() != 0) return testing::AssertionFailure() << "exit code " << program.ExitCode();
     return testing::AssertionSuccess();
+}
+
+// What a shell command writes on its standard output; empty when it cannot be run.
+inline std::string CommandOutput(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
+        pclose(pipe);
+    }
+    return text;
 }
 
 class ProgramSession {
@@ -123,8 +136,10 @@ public:
     // The program's icon: a small window of the program inside the tray's current panel.
     std::optional<x11harness::Window> TrayIcon() {
         const std::vector<x11harness::Window> windows = X().Windows();
-        const std::optional<x11harness::Window> panel = X().MappedWindowNamed("panel");
-        if (!panel) return std::nullopt;
+        const auto panel = std::find_if(windows.begin(), windows.end(), [](const x11harness::Window& window) {
+            return window.mapped && window.name == "panel";
+        });
+        if (panel == windows.end()) return std::nullopt;
         std::map<xcb_window_t, xcb_window_t> parents;
         for (const x11harness::Window& window : windows) parents[window.id] = window.parent;
         const auto inPanel = [&](xcb_window_t id) {

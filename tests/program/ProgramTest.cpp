@@ -131,8 +131,7 @@ protected:
             if (control.id != id) continue;
             const int x = (control.x + control.cx / 2) * units.cx / 4;
             const int y = (control.y + control.cy / 2) * units.cy / 8;
-            Xdotool({"mousemove", "--window", std::to_string(window.id), std::to_string(x), std::to_string(y),
-                     "click", "1"});
+            ClickAt(window, x, y);
             return;
         }
         FAIL() << "no control " << id;
@@ -149,7 +148,7 @@ protected:
 
     // The clipboard's text as another program reads it; empty while nobody offers one.
     std::string ClipboardText() const {
-        return Output("DISPLAY=" + Display() + " xclip -o -selection clipboard 2>/dev/null");
+        return CommandOutput("DISPLAY=" + Display() + " xclip -o -selection clipboard 2>/dev/null");
     }
     testing::AssertionResult ClipboardBecomes(const std::string& expected) const {
         if (WaitUntil([&] { return ClipboardText() == expected; }, kPatience))
@@ -165,7 +164,7 @@ protected:
         Process import({"/usr/bin/import", "-display", Display(), "-window", std::to_string(window.id),
                         "-resize", "300%", file.string()});
         if (!import.WaitForExit(kPatience) || import.ExitCode() != 0) return "(no picture)";
-        std::string text = Output("tesseract " + file.string() + " - --psm 7 2>/dev/null");
+        std::string text = CommandOutput("tesseract " + file.string() + " - --psm 7 2>/dev/null");
         text.erase(text.find_last_not_of(" \n\f") + 1);
         return text;
     }
@@ -233,17 +232,6 @@ protected:
     std::string StoredPreference(const std::string& key) const { return Stored("Preferences", key); }
 
     std::string HistoryEntry(int slot) const { return Stored(HISTORY_SECTION, HistoryEntryKey(slot)); }
-
-private:
-    static std::string Output(const std::string& command) {
-        std::string text;
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            char buffer[256];
-            while (std::fgets(buffer, sizeof buffer, pipe)) text += buffer;
-            pclose(pipe);
-        }
-        return text;
-    }
 };
 
 // Without a notification area the program shows and closes as an ordinary window, whatever the preference.
@@ -257,9 +245,8 @@ TEST_P(WithoutATray, TheWindowShowsAtItsSizeAndStaysAndClosingItEndsTheProgram) 
     ASSERT_TRUE(window);
     EXPECT_EQ(window->width, 704);
     EXPECT_EQ(window->height, 135);
-    // Past the first tick of the visibility timer, which hides a window that lives in the tray.
-    std::this_thread::sleep_for(2s);
-    EXPECT_TRUE(X().ShownWindowNamed("Numivox"));
+    // It stays shown past the first tick of the visibility timer, which hides a window living in the tray.
+    EXPECT_FALSE(WaitUntil([&] { return !X().ShownWindowNamed("Numivox"); }, 2s));
     Screenshot(GetParam() ? "numivox-window.png" : "numivox-window-no-tray.png");
 
     ASSERT_TRUE(CloseAndEndsWell(*program, *window));
@@ -296,10 +283,16 @@ protected:
         while (windows.count(frame.parent)) frame = windows[frame.parent];
         return {frame.x, frame.y, frame.x + frame.width, frame.y + frame.height};
     }
+    // The colour of the dialog's face.
+    static constexpr uint32_t kFace = 0xD4D0C8;
+    // Whether the program has painted the window: until then it shows no face, only black.
+    bool Painted(const Window& window) {
+        const std::vector<uint32_t> pixels = X().Pixels(window);
+        return std::find(pixels.begin(), pixels.end(), kFace) != pixels.end();
+    }
     // Whether the window's last column and last row show the dialog's face alone: a control that the
     // window's edge cuts would show there.
     bool EdgesShowOnlyTheFace(const Window& window) {
-        constexpr uint32_t kFace = 0xD4D0C8;
         const std::vector<uint32_t> pixels = X().Pixels(window);
         if (pixels.empty()) return false;
         const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * window.width + x]; };
@@ -313,7 +306,6 @@ protected:
     // The rightmost column of the band of rows [top, bottom) that shows anything other than the dialog's
     // face.
     int RightmostDrawnColumn(const Window& window, int top, int bottom) {
-        constexpr uint32_t kFace = 0xD4D0C8;
         const std::vector<uint32_t> pixels = X().Pixels(window);
         if (pixels.empty()) return -1;
         for (int x = window.width - 1; x >= 0; --x)
@@ -336,6 +328,7 @@ TEST_P(DoubledScaleSettings, LayTheWindowOutAt192DpiWithTheKeysReachingItsRightE
     // 1423 x 324 with the frame of 14 x 66 pixels at 192 dpi, the client's height fitted to the keypad row.
     EXPECT_EQ(window->width, 1409);
     EXPECT_EQ(window->height, 258);
+    ASSERT_TRUE(WaitUntil([&] { return Painted(*window); }, kPatience));
     // The keypad row fills the lowest third of the client area; its last key ends at the right edge.
     int rightmost = -1;
     WaitUntil(
@@ -373,7 +366,7 @@ TEST_F(ScaledDisplay, WindowsLargerThanTheScreenKeepTheirCornerAndCloseBoxOnIt) 
     const auto help = WaitForShownWindow("Numivox Help");
     ASSERT_TRUE(help);
     EXPECT_TRUE(onTheScreen(*help)) << help->x << "," << help->y << " " << help->width;
-    std::this_thread::sleep_for(500ms);  // drawn, for the picture
+    ASSERT_TRUE(WaitUntil([&] { return Painted(*help); }, kPatience));  // for the picture
     Screenshot("numivox-scaled-beyond-the-screen.png");
     PressKey(*help, "Escape");
     ASSERT_TRUE(WaitUntilNotMapped("Numivox Help"));
@@ -462,6 +455,7 @@ TEST_F(ScaledDisplay, HalfTheScaleLaysTheWindowOutAsNoScale) {
         ASSERT_TRUE(window) << scale;
         EXPECT_EQ(window->width, 704) << scale;
         EXPECT_EQ(window->height, 135) << scale;
+        ASSERT_TRUE(WaitUntil([&] { return Painted(*window); }, kPatience)) << scale;
         ASSERT_TRUE(WaitUntil([&] { return RightmostDrawnColumn(*window, 100, 130) > 600; }, kPatience));
         keypads.push_back(keypadRow(*window));
         ASSERT_TRUE(CloseAndEndsWell(*program, *window));
@@ -507,7 +501,12 @@ TEST_F(ProgramTest, TheGearKeyOpensThePreferencesWhereOkWithoutTheButtonsShorten
 
     ClickControl(*dialog, IDOK, IDD_PREFERENCES);
     // The short window: 118 pixels with the Windows frame of 33.
-    EXPECT_TRUE(WaitUntil([&] { return X().MappedWindowNamed("Numivox")->height == 85; }, kPatience));
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const auto shown = X().MappedWindowNamed("Numivox");
+            return shown && shown->height == 85;
+        },
+        kPatience));
     EXPECT_FALSE(X().MappedWindowNamed("Numivox Preferences and Conversions"));
     EXPECT_EQ(StoredPreference("Show Calculator Buttons"), "0");
     EXPECT_EQ(StoredPreference("Convert In"), "100");
@@ -566,7 +565,7 @@ TEST_F(ProgramTest, ClipThatFailsWhileTheCloseChecksShowsABoxThatEnterAnswersAnd
     const auto windowManager = StartWindowManager();
     const SilentServer proxy;
     CheckThrough(proxy);
-    Process program({ProgramWithoutClip("2Stop.wav")}, Environment());
+    auto program = Start({}, ProgramWithoutClip("2Stop.wav"));
     const auto window = WaitForWindow("Numivox");
     ASSERT_TRUE(window);
 
@@ -581,7 +580,7 @@ TEST_F(ProgramTest, ClipThatFailsWhileTheCloseChecksShowsABoxThatEnterAnswersAnd
 
     PressKey(*box, "Return");
     EXPECT_TRUE(WaitUntilNotMapped("Sound Problems"));
-    ASSERT_TRUE(EndsWithExitCodeZero(program));
+    ASSERT_TRUE(EndsWithExitCodeZero(*program));
     EXPECT_EQ(HistoryEntry(0), "6+6");
 }
 
@@ -878,7 +877,7 @@ TEST_F(ProgramTest, TOpensTheHistoryAndThePickedEntryBecomesTheQuestionWithItsAn
     for (const char* key : {"Down", "Down"}) PressKey(*history, key);
     Screenshot("numivox-history.png");
     PressKey(*history, "Return");
-    ASSERT_TRUE(WaitUntil([&] { return !X().MappedWindowNamed("Numivox Question History"); }, kPatience));
+    ASSERT_TRUE(WaitUntilNotMapped("Numivox Question History"));
 
     ClickControl(*window, IDC_COPY_QUESTION);
     EXPECT_TRUE(ClipboardBecomes("2x3"));
@@ -915,7 +914,7 @@ TEST_F(ProgramTest, ROpensTheHelpAtTheWelcomePageAndItsLinksAreFollowed) {
         << Home().Read(BrowserLog());
 
     PressKey(*help, "Escape");
-    ASSERT_TRUE(WaitUntil([&] { return !X().MappedWindowNamed("Numivox Help"); }, kPatience));
+    ASSERT_TRUE(WaitUntilNotMapped("Numivox Help"));
     ASSERT_TRUE(CloseAndEndsWell(*calculator, *window));
 }
 
@@ -983,10 +982,9 @@ TEST_F(ProgramTest, TheBrowserGetsTheEnvironmentTheProgramWasGiven) {
     ASSERT_TRUE(CloseAndEndsWell(*calculator, *window));
 }
 
-// The pages shipped with the program, once the build puts them beside it.
+// The pages shipped with the program, which the build puts beside it.
 TEST_F(ProgramTest, TheShippedWelcomePageOpens) {
-    if (!fs::exists(fs::path(NUMIVOX_PROGRAM).parent_path() / "Help" / "Welcome.htm"))
-        GTEST_SKIP() << "no Help/Welcome.htm beside the built program yet";
+    ASSERT_TRUE(fs::exists(fs::path(NUMIVOX_PROGRAM).parent_path() / "Help" / "Welcome.htm"));
     StorePreference("Close To Tray Icon", 0);
     auto program = Start();
     const auto window = WaitForWindow("Numivox");
@@ -1003,11 +1001,7 @@ TEST_F(ProgramTest, TheShippedWelcomePageOpens) {
 TEST_F(ProgramTest, InTheTrayOnlyTheIconShowsUntilALeftClickOpensTheWindow) {
     const TrayRun run = StartInTheTray();
     ASSERT_TRUE(run.icon);
-    const auto until = Clock::now() + 2500ms;
-    while (Clock::now() < until) {
-        ASSERT_FALSE(X().ShownWindowNamed("Numivox"));
-        std::this_thread::sleep_for(100ms);
-    }
+    ASSERT_FALSE(WaitUntil([&] { return X().ShownWindowNamed("Numivox").has_value(); }, 2500ms));
     Screenshot("numivox-tray-start.png");
 
     ASSERT_TRUE(OpenFromTheTray(*run.icon));
@@ -1046,8 +1040,7 @@ TEST_F(ProgramTest, ClosingInTheTrayHidesTheWindowAndSavesItsPosition) {
     EXPECT_EQ(Stored("Window Position", "X"), std::to_string(window->x));
     EXPECT_EQ(Stored("Window Position", "Y"), std::to_string(window->y));
     // It stays hidden while the icon is there to bring it back.
-    std::this_thread::sleep_for(1500ms);
-    EXPECT_FALSE(X().MappedWindowNamed("Numivox"));
+    EXPECT_FALSE(WaitUntil([&] { return X().MappedWindowNamed("Numivox").has_value(); }, 1500ms));
     EXPECT_TRUE(run.program->Running());
     EXPECT_TRUE(TrayIcon());
 }

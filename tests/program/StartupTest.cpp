@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 #include "tests/profile/TempFolder.h"
@@ -18,12 +17,7 @@ namespace fs = std::filesystem;
 
 // SDL_mixer brings some 40 libraries; the program opens them in its sound module when sound is needed.
 TEST(StartupTest, ProgramDoesNotLinkTheSoundLibraries) {
-    std::string libraries;
-    if (FILE* pipe = popen("ldd " NUMIVOX_PROGRAM, "r")) {
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe)) libraries += buffer;
-        pclose(pipe);
-    }
+    const std::string libraries = CommandOutput("ldd " NUMIVOX_PROGRAM);
     EXPECT_THAT(libraries, HasSubstr("libQt6Widgets")) << "ldd listed the libraries";
     EXPECT_THAT(libraries, Not(HasSubstr("libSDL2")));
 }
