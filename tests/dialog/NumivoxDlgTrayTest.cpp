@@ -114,7 +114,9 @@ TEST_P(Closing, SavesThePositionThenHidesOrEnds) {
 
         EXPECT_EQ(versionChecks, row.versionChecks);
         EXPECT_EQ(host.ended, row.ended);
-        if (!row.ended) EXPECT_FALSE(host.visible);
+        if (!row.ended) {
+            EXPECT_FALSE(host.visible);
+        }
         EXPECT_EQ(tray.shown, row.iconAfter);
         EXPECT_EQ(trayNotes, row.trayNotes);
         EXPECT_EQ(Stored("Window Position", "X"), "300");

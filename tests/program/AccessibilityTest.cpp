@@ -51,16 +51,7 @@ protected:
 
     std::unique_ptr<Process> StartProgram(const std::string& program = NUMIVOX_PROGRAM,
                                           std::vector<std::string> arguments = {}) {
-        arguments.insert(arguments.begin(), program);
-        return std::make_unique<Process>(arguments, Environment());
-    }
-
-    // A copy of the program with the given help pages beside it.
-    std::string ProgramWithHelp(const std::map<std::string, std::string>& pages) {
-        const fs::path program = ProgramCopy(NUMIVOX_PROGRAM);
-        fs::create_directories(program.parent_path() / "Help");
-        for (const auto& [name, text] : pages) std::ofstream(program.parent_path() / "Help" / name) << text;
-        return program.string();
+        return Start(program, std::move(arguments), Environment());
     }
 
     std::string Read(const std::vector<std::string>& request) {
@@ -134,8 +125,7 @@ protected:
             const auto dialog = WaitForWindow(name);
             if (!dialog) return testing::AssertionFailure() << "no window " << name;
             X().RequestClose(dialog->id);
-            if (!WaitUntil([&] { return !X().MappedWindowNamed(name); }, kPatience))
-                return testing::AssertionFailure() << name << " stays open";
+            if (!WaitUntilNotMapped(name)) return testing::AssertionFailure() << name << " stays open";
         }
         const auto window = WaitForWindow("Numivox");
         if (!window) return testing::AssertionFailure() << "no calculator";
@@ -384,6 +374,7 @@ TEST_F(AccessibilityTest, TheHelpPageIsADocumentReadLineByLineWithItsLinksAndPic
         "wide, whatever its font.";
     Events events(*this);
     auto program = StartProgram(ProgramWithHelp(
+        NUMIVOX_PROGRAM,
         {{"Welcome.htm", "<html><body><h1>Welcome</h1><p>" + paragraph +
                              "</p><p><a href=\"Keys.htm\">Keys page</a></p>"
                              "<p><a href=\"Tray.htm\"><img src=\"images/tray.png\" alt=\"Tray\"> "
@@ -464,6 +455,7 @@ TEST_F(AccessibilityTest, HelpLinksArePressedLeaveWithTheirPageAndShowOnlyInView
     for (int line = 0; line < 40; ++line) filler += "<p>Line " + std::to_string(line) + ".</p>";
     Events events(*this);
     auto program = StartProgram(ProgramWithHelp(
+        NUMIVOX_PROGRAM,
         {{"Welcome.htm", "<html><body><p><a href=\"Keys.htm\">Keys page</a></p>" + filler +
                              "<p><a href=\"Tray.htm\">Far link</a></p></body></html>"},
          {"Keys.htm",

@@ -100,6 +100,17 @@ public:
         return folder / "numivox";
     }
 
+    // A copy of the built program in a folder of its own, with the real clips and the given help pages beside
+    // it.
+    std::string ProgramWithHelp(const std::filesystem::path& built,
+                                const std::map<std::string, std::string>& pages) const {
+        const std::filesystem::path program = ProgramCopy(built), folder = program.parent_path();
+        std::filesystem::create_directories(folder / "Help");
+        std::filesystem::create_directory_symlink(built.parent_path() / "Sound", folder / "Sound");
+        for (const auto& [name, text] : pages) std::ofstream(folder / "Help" / name) << text;
+        return program.string();
+    }
+
     std::optional<x11harness::Window> WaitForWindow(const std::string& name,
                                                     std::chrono::milliseconds timeout = kPatience) {
         std::optional<x11harness::Window> found;

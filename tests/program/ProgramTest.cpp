@@ -37,16 +37,6 @@ protected:
         return ProgramSession::Start(program, std::move(arguments));
     }
 
-    // A copy of the program in a folder of its own, with the real clips and the given help pages beside it.
-    std::string ProgramWithHelp(const std::map<std::string, std::string>& pages) {
-        const fs::path program = ProgramCopy(NUMIVOX_PROGRAM);
-        fs::create_directories(program.parent_path() / "Help");
-        fs::create_directory_symlink(fs::path(NUMIVOX_PROGRAM).parent_path() / "Sound",
-                                     program.parent_path() / "Sound");
-        for (const auto& [name, text] : pages) std::ofstream(program.parent_path() / "Help" / name) << text;
-        return program.string();
-    }
-
     // A copy of the program in a folder of its own, with its sound module and all of its clips but one beside
     // it.
     std::string ProgramWithoutClip(const std::string& clip) {
@@ -892,11 +882,13 @@ TEST_F(ProgramTest, TOpensTheHistoryAndThePickedEntryBecomesTheQuestionWithItsAn
 TEST_F(ProgramTest, ROpensTheHelpAtTheWelcomePageAndItsLinksAreFollowed) {
     StorePreference("Close To Tray Icon", 0);
     const std::string bigLink = "<p style=\"font-size:48px\"><a href=\"";
-    const std::string program = ProgramWithHelp({
-        {"Welcome.htm", "<html><body>" + bigLink + "Keys.htm\">Keys page</a></p></body></html>"},
-        {"Keys.htm",
-         "<html><body>" + bigLink + "https://example.org/numivox\">On the web</a></p></body></html>"},
-    });
+    const std::string program = ProgramWithHelp(
+        NUMIVOX_PROGRAM,
+        {
+            {"Welcome.htm", "<html><body>" + bigLink + "Keys.htm\">Keys page</a></p></body></html>"},
+            {"Keys.htm",
+             "<html><body>" + bigLink + "https://example.org/numivox\">On the web</a></p></body></html>"},
+        });
     auto calculator = Start({}, program);
     const auto window = WaitForWindow("Numivox");
     ASSERT_TRUE(window);
@@ -953,10 +945,11 @@ std::string Differences(const std::map<std::string, std::string>& given,
 // unset.
 TEST_F(ProgramTest, TheBrowserGetsTheEnvironmentTheProgramWasGiven) {
     StorePreference("Close To Tray Icon", 0);
-    const std::string program = ProgramWithHelp({{"Welcome.htm",
-                                                  "<html><body><p style=\"font-size:48px\"><a "
-                                                  "href=\"https://example.org/numivox\">On the "
-                                                  "web</a></p></body></html>"}});
+    const std::string program =
+        ProgramWithHelp(NUMIVOX_PROGRAM, {{"Welcome.htm",
+                                           "<html><body><p style=\"font-size:48px\"><a "
+                                           "href=\"https://example.org/numivox\">On the "
+                                           "web</a></p></body></html>"}});
     SetVariable("QT_SCALE_FACTOR", "1");
     const fs::path given = Home() / "given.env";
     auto calculator =
