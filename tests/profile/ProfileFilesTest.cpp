@@ -127,15 +127,6 @@ TEST_F(ProfileFilesTest, AnotherUsersProfileIsNotWritten) {
     EXPECT_EQ(StatusOf(file).st_uid, 0u);
 }
 
-// Every path in the folder and below it that root owns; links are not followed.
-std::vector<fs::path> RootsPathsIn(const fs::path& folder) {
-    std::vector<fs::path> paths;
-    if (StatusOf(folder).st_uid == 0) paths.push_back(folder);
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-        if (StatusOf(entry.path()).st_uid == 0) paths.push_back(entry.path());
-    return paths;
-}
-
 // Root started with the user's HOME (sudo -E) reads the user's settings and makes nothing in the user's
 // folders: a file or folder of root's there would lock the user out of their own settings. A link in the
 // settings folder that someone else made is never written through: in a folder that user may write, it
@@ -215,7 +206,7 @@ TEST(ProfileInAnotherUsersFolder, NothingIsMadeThereAndAPlantedLinkIsNeverWritte
         EXPECT_EQ(LinesIn(said), 1) << said;
         if (c.writtenByRoot) {
             EXPECT_THAT(said, testing::HasSubstr("nothing is saved"));
-            EXPECT_EQ(RootsPathsIn(home), std::vector<fs::path>{});
+            EXPECT_EQ(ordinary_user::RootsPathsIn(home), std::vector<fs::path>{});
         }
         EXPECT_EQ(temp.Read("root's/root's file"), kOldText);
         EXPECT_EQ(temp.Read("home/user's file"), kOldText);
