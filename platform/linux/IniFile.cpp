@@ -57,9 +57,12 @@ private:
     int descriptor_;
 };
 
-// Not an errno, beside ReadRegularFileContents' own: a file whose owner or group the writer cannot give to
-// its replacement.
+// Not errnos, beside ReadRegularFileContents' own: another user's file, whose owner the writer cannot give
+// to its replacement; a link that someone else made, which could send the write anywhere; a folder of
+// another user's, where whatever the writer made would not be that user's.
 constexpr int kOwnerNotKept = -3;
+constexpr int kLinkOfAnotherUser = -4;
+constexpr int kFolderOfAnotherUser = -5;
 
 // Far above any settings the program writes (100 history entries of 8192 characters are under 1 MiB): a
 // larger file is no profile of this program, and reading it whole would cost the memory and the time.
@@ -72,7 +75,11 @@ std::string Describe(int error) {
         case kTooLarge:
             return "larger than 16 MiB";
         case kOwnerNotKept:
-            return "its owner or group could not be kept";
+            return "it belongs to another user";
+        case kLinkOfAnotherUser:
+            return "a link that another user made";
+        case kFolderOfAnotherUser:
+            return "its folder belongs to another user, so nothing is saved";
         default:
             return std::strerror(error);
     }
@@ -88,7 +95,8 @@ bool MayWrite(const fs::path& file, mode_t mode) {
 }
 
 // The file at the end of a chain of symbolic links (the path itself when it is no link or is missing), so
-// that a write replaces the target and the links stay. 0 or an errno.
+// that a write replaces the target and the links stay. Only the writer's own links are followed. 0,
+// kLinkOfAnotherUser or an errno.
 int FinalTarget(fs::path file, fs::path& target) {
     constexpr int kMaxLinks = 40;  // as the kernel's own limit
     for (int link = 0; link < kMaxLinks; ++link) {
@@ -97,6 +105,7 @@ int FinalTarget(fs::path file, fs::path& target) {
             target = std::move(file);
             return 0;
         }
+        if (status.st_uid != geteuid()) return kLinkOfAnotherUser;
         std::error_code error;
         const fs::path next = fs::read_symlink(file, error);
         if (error) return error.value();
@@ -177,12 +186,15 @@ void RemoveStaleTemporaries(const fs::path& file) {
 
 // Gives the new file what the file it replaces had: its owner, its group and its mode, so that a write
 // (as root too) changes neither who owns the settings nor who may read them. A file with no predecessor
-// is the writer's, with newFileMode. The owner goes first, as a change of owner clears set-id bits.
+// is the writer's, with newFileMode. The writer's own file whose group the writer may not give keeps the
+// writer's group, as an editor's save does. The owner goes first, as a change of owner clears set-id bits.
 // 0, kOwnerNotKept, or an errno.
 int KeepOwnership(int descriptor, const RegularFileContents& replaced, mode_t newFileMode) {
     if (!replaced.exists) return fchmod(descriptor, newFileMode) == 0 ? 0 : errno;
-    if (fchown(descriptor, replaced.status.st_uid, replaced.status.st_gid) != 0)
-        return errno == EPERM ? kOwnerNotKept : errno;
+    if (fchown(descriptor, replaced.status.st_uid, replaced.status.st_gid) != 0) {
+        if (errno != EPERM) return errno;
+        if (replaced.status.st_uid != geteuid()) return kOwnerNotKept;
+    }
     return fchmod(descriptor, replaced.status.st_mode & 07777) == 0 ? 0 : errno;
 }
 
@@ -206,7 +218,8 @@ int ReplaceAtomically(const fs::path& file, std::string_view text, const Regular
 }
 
 bool IsPermissionError(int error) {
-    return error == EACCES || error == EPERM || error == EROFS || error == kOwnerNotKept;
+    return error == EACCES || error == EPERM || error == EROFS || error == kOwnerNotKept ||
+           error == kLinkOfAnotherUser || error == kFolderOfAnotherUser;
 }
 
 }  // namespace
@@ -229,6 +242,7 @@ std::vector<std::optional<std::string>> IniFile::Read(std::string_view section,
 bool IniFile::Write(const std::vector<ProfileWrite>& writes) const {
     if (writes.empty()) return true;
     if (file_.empty()) return false;
+    if (!IsOwnFolder(FolderOf(file_))) return WriteFailed(kFolderOfAnotherUser);
     fs::path target;
     RegularFileContents current;
     if (const int linkError = FinalTarget(file_, target); linkError != 0)
