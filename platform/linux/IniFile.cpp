@@ -12,9 +12,9 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/RegularFile.h"
 #include "platform/linux/Folders.h"
 #include "platform/linux/IniDocument.h"
-#include "utilities/RegularFile.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "utilities/RegularFile.h"
+#include "platform/RegularFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
