@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "platform/OpenFile.h"
@@ -28,8 +30,10 @@ RegularFileContents ReadRegularFileContents(const std::filesystem::path& path, s
     if (!S_ISREG(result.status.st_mode)) return Unread(FileRefusal::NotARegularFile);
     if (static_cast<std::uintmax_t>(result.status.st_size) > largest) return Unread(FileRefusal::TooLarge);
     result.exists = true;
-    // One byte past largest shows a file that grew past it.
-    const std::size_t bufferLimit = static_cast<std::size_t>(largest) + 1;
+    // One byte past largest shows a file that grew past it; a largest beyond any buffer needs no such byte.
+    constexpr std::uintmax_t kLargestBuffer = std::numeric_limits<std::size_t>::max();
+    const std::size_t bufferLimit = largest < kLargestBuffer ? static_cast<std::size_t>(largest) + 1
+                                                             : static_cast<std::size_t>(kLargestBuffer);
     std::string& bytes = result.bytes;
     bytes.resize(std::min(std::max<std::size_t>(result.status.st_size + 1, 4096), bufferLimit));
     std::size_t size = 0;
