@@ -46,10 +46,12 @@ std::string Describe(std::error_code error) {
 // What a file holds; a missing file holds the empty text.
 RegularFileContents ReadText(const fs::path& file) { return ReadRegularFileContents(file, kLargestFile); }
 
-// Whether the user may change the file. A file without any write bit stays read-only even for root, as the
-// read-only attribute does for every user on Windows.
-bool MayWrite(const fs::path& file, mode_t mode) {
-    return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && access(file.c_str(), W_OK) == 0;
+// Why the user may not change the file, or no error: a read-only file system is no missing right. A file
+// without any write bit stays read-only even for root, as the read-only attribute does for every user on
+// Windows.
+std::error_code WhyNotWritable(const fs::path& file, mode_t mode) {
+    if ((mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return SystemError(EACCES);
+    return access(file.c_str(), W_OK) == 0 ? std::error_code() : SystemError(errno);
 }
 
 // The file at the end of a chain of symbolic links (the path itself when it is no link or is missing), so
@@ -205,7 +207,10 @@ bool IniFile::Write(const std::vector<ProfileWrite>& writes) const {
     // A file that exists but cannot be read is never overwritten: its lines would be lost.
     if (current.error) return WriteFailed(current.error);
     // Nor is a file the user may not write, though its folder would let the rename replace it.
-    if (current.exists && !MayWrite(target, current.status.st_mode)) return WriteFailed(SystemError(EACCES));
+    if (current.exists) {
+        if (const std::error_code refusal = WhyNotWritable(target, current.status.st_mode))
+            return WriteFailed(refusal);
+    }
     IniDocument document(current.bytes);
     if (!document.Apply(writes)) {
         std::fprintf(stderr, "numivox: cannot write %s: a name or a value the file format cannot hold\n",
