@@ -133,7 +133,8 @@ TEST_F(ProfileFilesTest, OnAReadOnlyFileSystemTheLineSaysSo) {
             if (caught < 0 || dup2(caught, STDERR_FILENO) < 0) return 1;
             return IniProfile(folder / c.profile).WriteProfileInt("Preferences", "Speak On Input", 0) ? 2 : 0;
         });
-        if (result == -1) GTEST_SKIP() << "needs a mount namespace for a read-only bind mount";
+        if (result == read_only_folder::kNoReadOnlyMount)
+            GTEST_SKIP() << "needs a mount namespace of its own";
         EXPECT_EQ(result, 0) << "1: stderr could not be caught, 2: the write succeeded";
         const std::string said = log.Read("stderr");
         EXPECT_EQ(LinesIn(said), 1) << said;

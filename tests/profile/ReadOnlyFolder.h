@@ -22,13 +22,16 @@ inline bool BindReadOnly(const std::filesystem::path& folder) {
            mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
 }
 
-// The check's result (0 to 124), run while the folder is read-only; -1 when it could not be made read-only.
+// What Run gives when the folder could not be made read-only.
+inline constexpr int kNoReadOnlyMount = 125;
+
+// The check's result (0 to 124), run while the folder is read-only; kNoReadOnlyMount, or -1 when the child
+// did not end by itself.
 inline int Run(const std::filesystem::path& folder, const std::function<int()>& check) {
     const pid_t child = fork();
-    if (child == 0) _exit(BindReadOnly(folder) ? check() : 125);  // no test framework teardown in the child
+    if (child == 0) _exit(BindReadOnly(folder) ? check() : kNoReadOnlyMount);  // no test framework teardown
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 124)
-        return -1;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status);
 }
 
