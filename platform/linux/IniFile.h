@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "platform/IProfile.h"
@@ -47,7 +48,7 @@ public:
 
 private:
     std::optional<std::string> ReadOrReport() const;
-    bool WriteFailed(int error) const;
+    bool WriteFailed(std::error_code error) const;
     // A problem that stays (a read-only file, a full disk) would otherwise repeat at every read or write.
     void ReportOnce(const char* action, const std::string& reason) const;
 

@@ -19,6 +19,7 @@
 
 #include "platform/linux/IniProfile.h"
 #include "profile/OrdinaryUser.h"
+#include "profile/ReadOnlyFolder.h"
 #include "profile/TempFolder.h"
 
 namespace {
@@ -107,6 +108,37 @@ TEST_F(ProfileFilesTest, AProfileWithoutWriteRightsIsNotWritten) {
         EXPECT_EQ(folder.Read(file.filename()), kOldText);
         EXPECT_EQ(StatusOf(file).st_ino, inode);
         EXPECT_EQ(StatusOf(file).st_mode & 07777, mode);
+    }
+}
+
+// On a read-only file system (a read-only home) nothing is written, and the one line says why: the user
+// has every right to the file, so "Permission denied" would send them looking for the wrong fault.
+TEST_F(ProfileFilesTest, OnAReadOnlyFileSystemTheLineSaysSo) {
+    const struct {
+        const char* name;
+        const char* profile;
+        bool there;
+    } cases[] = {
+        {"the profile is there", "numivox.INI", true},
+        {"no profile yet", "numivox.INI", false},
+        {"no settings folder yet", "config/numivox/numivox.INI", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file);
+        if (c.there) folder.Write(c.profile, kOldText);
+        const TempFolder log;
+        const int result = read_only_folder::Run(folder.Path(), [&] {
+            const int caught = open((log / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            if (caught < 0 || dup2(caught, STDERR_FILENO) < 0) return 1;
+            return IniProfile(folder / c.profile).WriteProfileInt("Preferences", "Speak On Input", 0) ? 2 : 0;
+        });
+        if (result == read_only_folder::kNoReadOnlyMount)
+            GTEST_SKIP() << "needs a mount namespace of its own";
+        EXPECT_EQ(result, 0) << "1: stderr could not be caught, 2: the write succeeded";
+        const std::string said = log.Read("stderr");
+        EXPECT_EQ(LinesIn(said), 1) << said;
+        EXPECT_THAT(said, testing::HasSubstr("Read-only file system"));
     }
 }
 
