@@ -472,6 +472,27 @@ TEST_F(ProgramTest, KeysThenEnterAnswerAndRecordTheQuestion) {
     ASSERT_TRUE(CloseAndEndsWell(*program, *window));
 }
 
+// On a German layout the number pad's decimal key gives KP_Separator, a comma; the question takes it as the
+// point all the same.
+TEST_F(ProgramTest, TheNumberPadsDecimalKeyTypesThePointOnAGermanLayout) {
+    Process layout({"/usr/bin/setxkbmap", "-display", Display(), "de"});
+    ASSERT_TRUE(layout.WaitForExit(kPatience));
+    ASSERT_THAT(CommandOutput("xkbcomp -xkb " + Display() + " - 2>/dev/null | grep -A3 'key <KPDL>'"),
+                testing::HasSubstr("KP_Separator"));
+    StorePreference("Close To Tray Icon", 0);
+    auto program = Start();
+    const auto window = WaitForWindow("Numivox");
+    ASSERT_TRUE(window);
+
+    // The keys by their places on the number pad, with Num Lock on: 1, the decimal key, 5, +, 1.
+    PressKey(*window, "Num_Lock");
+    Xdotool({"key", "87", "91", "84", "86", "87"});
+    ClickControl(*window, IDC_COPY_ANSWER);
+    EXPECT_TRUE(ClipboardBecomes("2.5"));
+
+    ASSERT_TRUE(CloseAndEndsWell(*program, *window));
+}
+
 TEST_F(ProgramTest, TheGearKeyOpensThePreferencesWhereOkWithoutTheButtonsShortensTheWindow) {
     StorePreference("Close To Tray Icon", 0);
     auto program = Start();
