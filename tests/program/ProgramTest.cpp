@@ -962,16 +962,17 @@ std::string Differences(const std::map<std::string, std::string>& given,
     return text;
 }
 
+// A help page whose one link, to the web, covers the point (60, 50) of the help window.
+constexpr const char* kWebLinkPage =
+    "<html><body><p style=\"font-size:48px\"><a href=\"https://example.org/numivox\">On the "
+    "web</a></p></body></html>";
+
 // The program changes Qt's settings for itself alone: the browser it starts gets the environment the user
 // gave the program, with a scale setting the user made and the platform and scaling settings the user left
 // unset.
 TEST_F(ProgramTest, TheBrowserGetsTheEnvironmentTheProgramWasGiven) {
     StorePreference("Close To Tray Icon", 0);
-    const std::string program =
-        ProgramWithHelp(NUMIVOX_PROGRAM, {{"Welcome.htm",
-                                           "<html><body><p style=\"font-size:48px\"><a "
-                                           "href=\"https://example.org/numivox\">On the "
-                                           "web</a></p></body></html>"}});
+    const std::string program = ProgramWithHelp(NUMIVOX_PROGRAM, {{"Welcome.htm", kWebLinkPage}});
     SetVariable("QT_SCALE_FACTOR", "1");
     const fs::path given = Home() / "given.env";
     auto calculator =
@@ -1179,11 +1180,7 @@ class IgnoredSignal : public ProgramTest, public testing::WithParamInterface<int
 TEST_P(IgnoredSignal, EndsNeitherTheProgramNorTheBrowserItStarts) {
     const int signal = GetParam();
     StorePreference("Close To Tray Icon", 0);
-    const std::string program = ProgramWithHelp(
-        NUMIVOX_PROGRAM,
-        {{"Welcome.htm",
-          "<html><body><p style=\"font-size:48px\"><a href=\"https://example.org/numivox\">On "
-          "the web</a></p></body></html>"}});
+    const std::string program = ProgramWithHelp(NUMIVOX_PROGRAM, {{"Welcome.htm", kWebLinkPage}});
     const fs::path browserSignals = Home() / "browser.signals";
     std::ofstream(Home() / "bin" / "xdg-open")
         << "#!/bin/sh\ngrep -h '^SigIgn:' /proc/self/status > '" << browserSignals.string()
