@@ -78,6 +78,6 @@ int TerminationSignals::TakeSignal() {
 void TerminationSignals::EndBy(int signal) {
     SetAction(signal, SIG_DFL, 0);
     raise(signal);
-    // Only where the signal was blocked: the status a shell would report for it.
+    // raise returns only while the signal is blocked; then the status a shell gives a program it ended.
     ::_exit(128 + signal);
 }
