@@ -510,6 +510,27 @@ TEST_F(ProgramTest, KeysThenEnterAnswerAndRecordTheQuestion) {
     ASSERT_TRUE(CloseAndEndsWell(*program, *window));
 }
 
+// On a German layout the number pad's decimal key gives KP_Separator, a comma; the question takes it as the
+// point all the same.
+TEST_F(ProgramTest, TheNumberPadsDecimalKeyTypesThePointOnAGermanLayout) {
+    Process layout({"/usr/bin/setxkbmap", "-display", Display(), "de"});
+    ASSERT_TRUE(layout.WaitForExit(kPatience));
+    ASSERT_THAT(CommandOutput("xkbcomp -xkb " + Display() + " - 2>/dev/null | grep -A3 'key <KPDL>'"),
+                testing::HasSubstr("KP_Separator"));
+    StorePreference("Close To Tray Icon", 0);
+    auto program = Start();
+    const auto window = WaitForWindow("Numivox");
+    ASSERT_TRUE(window);
+
+    // The keys by their places on the number pad, with Num Lock on: 1, the decimal key, 5, +, 1.
+    PressKey(*window, "Num_Lock");
+    Xdotool({"key", "87", "91", "84", "86", "87"});
+    ClickControl(*window, IDC_COPY_ANSWER);
+    EXPECT_TRUE(ClipboardBecomes("2.5"));
+
+    ASSERT_TRUE(CloseAndEndsWell(*program, *window));
+}
+
 TEST_F(ProgramTest, TheGearKeyOpensThePreferencesWhereOkWithoutTheButtonsShortensTheWindow) {
     StorePreference("Close To Tray Icon", 0);
     auto program = Start();
@@ -1081,16 +1102,17 @@ std::string Differences(const std::map<std::string, std::string>& given,
     return text;
 }
 
+// A help page whose one link, to the web, covers the point (60, 50) of the help window.
+constexpr const char* kWebLinkPage =
+    "<html><body><p style=\"font-size:48px\"><a href=\"https://example.org/numivox\">On the "
+    "web</a></p></body></html>";
+
 // The program changes Qt's settings for itself alone: the browser it starts gets the environment the user
 // gave the program, with a scale setting the user made and the platform and scaling settings the user left
 // unset.
 TEST_F(ProgramTest, TheBrowserGetsTheEnvironmentTheProgramWasGiven) {
     StorePreference("Close To Tray Icon", 0);
-    const std::string program =
-        ProgramWithHelp(NUMIVOX_PROGRAM, {{"Welcome.htm",
-                                           "<html><body><p style=\"font-size:48px\"><a "
-                                           "href=\"https://example.org/numivox\">On the "
-                                           "web</a></p></body></html>"}});
+    const std::string program = ProgramWithHelp(NUMIVOX_PROGRAM, {{"Welcome.htm", kWebLinkPage}});
     SetVariable("QT_SCALE_FACTOR", "1");
     const fs::path given = Home() / "given.env";
     auto calculator =
@@ -1201,12 +1223,52 @@ TEST_F(ProgramTest, TrayMenuOpensTheWindowAndShutsTheProgramDown) {
     EXPECT_FALSE(TrayIcon());
 }
 
+// One of the signal sets that /proc shows for a process ("SigIgn", "SigCgt", "ShdPnd") in its status text.
+bool InSignalSet(const std::string& status, const std::string& set, int signal) {
+    const std::size_t line = status.find(set + ":");
+    if (line == std::string::npos) return false;
+    const unsigned long long bits =
+        std::stoull(status.substr(status.find_first_not_of(" \t", line + set.size() + 1)), nullptr, 16);
+    return (bits >> (signal - 1)) & 1;
+}
+std::string ProcessStatus(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/status");
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+testing::AssertionResult EndsBySignal(Process& program, int signal) {
+    if (!program.WaitForExit(kPatience)) return testing::AssertionFailure() << "the program is still running";
+    if (program.EndingSignal() == signal) return testing::AssertionSuccess();
+    if (program.EndingSignal() != 0)
+        return testing::AssertionFailure() << "ended by " << sigabbrev_np(program.EndingSignal());
+    return testing::AssertionFailure() << "exit code " << program.ExitCode();
+}
+
+// Sends the signals in turn, each once the program has taken the one before, as a closed terminal sends its
+// two.
+void SendInTurn(Process& program, const std::vector<int>& signals) {
+    for (std::size_t at = 0; at < signals.size(); ++at) {
+        if (at > 0)
+            WaitUntil([&] { return !InSignalSet(ProcessStatus(program.Pid()), "ShdPnd", signals[at - 1]); },
+                      kPatience);
+        program.Signal(signals[at]);
+    }
+}
+
 // A request from outside to end (the session's end, kill, Ctrl+C, a closed terminal) ends the program as the
 // session's end does, whatever dialog is open: the position the user moved the window to is stored, no
-// version check runs (closing without a tray would run one), and the program ends well.
-class EndSignal : public ProgramTest, public testing::WithParamInterface<int> {};
+// version check runs (closing without a tray would run one), and the program then ends by the signal, so that
+// a shell or script that started it sees why.
+struct EndSignalCase {
+    std::string name;
+    std::vector<int> sent;
+};
 
-TEST_P(EndSignal, StoresTheMovedPositionAndEndsWellWithoutACheck) {
+void PrintTo(const EndSignalCase& row, std::ostream* out) { *out << row.name; }
+
+class EndSignal : public ProgramTest, public testing::WithParamInterface<EndSignalCase> {};
+
+TEST_P(EndSignal, StoresTheMovedPositionAndEndsByTheSignalWithoutACheck) {
     const SilentServer proxy;
     CheckThrough(proxy);
     StorePreference("Close To Tray Icon", 0);
@@ -1225,14 +1287,67 @@ TEST_P(EndSignal, StoresTheMovedPositionAndEndsWellWithoutACheck) {
     PressKey(*window, "r");
     ASSERT_TRUE(WaitForWindow("Numivox Help"));
 
-    program->Signal(GetParam());
-    EXPECT_TRUE(EndsWithExitCodeZero(*program));
+    SendInTurn(*program, GetParam().sent);
+    EXPECT_TRUE(EndsBySignal(*program, GetParam().sent.front()));
     EXPECT_EQ(Stored("Window Position", "X"), "100");
     EXPECT_EQ(Stored("Window Position", "Y"), "150");
     EXPECT_FALSE(proxy.Connected());
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, EndSignal, testing::Values(SIGTERM, SIGINT, SIGHUP),
+INSTANTIATE_TEST_SUITE_P(Signals, EndSignal,
+                         testing::Values(EndSignalCase{"SIGTERM", {SIGTERM}},
+                                         EndSignalCase{"SIGINT", {SIGINT}}, EndSignalCase{"SIGHUP", {SIGHUP}},
+                                         EndSignalCase{"SIGHUPTwice", {SIGHUP, SIGHUP}}),
+                         [](const testing::TestParamInfo<EndSignalCase>& info) { return info.param.name; });
+
+// A SIGINT after a SIGTERM, as from a user whose kill seemed to do nothing, ends the program at once, if not
+// already ended by the SIGTERM.
+TEST_F(ProgramTest, SIGINTAfterSIGTERMEndsTheProgram) {
+    StorePreference("Close To Tray Icon", 0);
+    auto program = Start();
+    ASSERT_TRUE(WaitForWindow("Numivox"));
+
+    SendInTurn(*program, {SIGTERM, SIGINT});
+    ASSERT_TRUE(program->WaitForExit(kPatience));
+    EXPECT_THAT(program->EndingSignal(), testing::AnyOf(SIGTERM, SIGINT))
+        << "exit code " << program->ExitCode();
+}
+
+// A signal that whoever started the program ignored (nohup, a shell's background job) does not end it, and
+// the programs it starts, such as the browser, ignore it too.
+class IgnoredSignal : public ProgramTest, public testing::WithParamInterface<int> {};
+
+TEST_P(IgnoredSignal, EndsNeitherTheProgramNorTheBrowserItStarts) {
+    const int signal = GetParam();
+    StorePreference("Close To Tray Icon", 0);
+    const std::string program = ProgramWithHelp(NUMIVOX_PROGRAM, {{"Welcome.htm", kWebLinkPage}});
+    const fs::path browserSignals = Home() / "browser.signals";
+    std::ofstream(Home() / "bin" / "xdg-open")
+        << "#!/bin/sh\ngrep -h '^SigIgn:' /proc/self/status > '" << browserSignals.string()
+        << "'\necho \"$1\" >> '" << BrowserLog().string() << "'\n";
+    const std::string ignore = std::string("trap '' ") + sigabbrev_np(signal) + "; exec \"$0\"";
+    auto calculator = ProgramSession::Start("/bin/sh", {"-c", ignore, program});
+    const auto window = WaitForWindow("Numivox");
+    ASSERT_TRUE(window);
+
+    const std::string status = ProcessStatus(calculator->Pid());
+    EXPECT_TRUE(InSignalSet(status, "SigIgn", signal));
+    EXPECT_FALSE(InSignalSet(status, "SigCgt", signal)) << "a handler was installed";
+    ASSERT_TRUE(InSignalSet(status, "SigCgt", SIGTERM));
+
+    calculator->Signal(signal);
+    PressKey(*window, "r");
+    const auto help = WaitForWindow("Numivox Help");
+    ASSERT_TRUE(help) << "the program ended";
+    ClickAt(*help, 60, 50);
+    ASSERT_TRUE(WaitUntil([&] { return !Home().Read(BrowserLog()).empty(); }, kPatience));
+    EXPECT_TRUE(InSignalSet(Home().Read(browserSignals), "SigIgn", signal)) << Home().Read(browserSignals);
+
+    calculator->Signal(SIGTERM);
+    EXPECT_TRUE(EndsBySignal(*calculator, SIGTERM));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, IgnoredSignal, testing::Values(SIGHUP, SIGINT),
                          [](const testing::TestParamInfo<int>& info) {
                              return std::string(sigabbrev_np(info.param));
                          });
