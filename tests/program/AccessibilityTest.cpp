@@ -271,9 +271,9 @@ TEST_F(AccessibilityTest, TheConversionListIsNamedByItsDialogAndAnnouncesEachArr
     EXPECT_TRUE(ClosesWell(*program, {"Numivox Preferences and Conversions"}));
 }
 
-// The list takes the focus first and then its current entry, so that a screen reader speaks both. The first
-// arrow key selects that entry; it is announced like every later move.
-TEST_F(AccessibilityTest, TheHistoryOpensOnItsCurrentEntryAndAnnouncesEveryArrowKey) {
+// Nothing is picked as the history opens, so no entry is named: each arrow key picks an entry and names it,
+// the first one the top entry, and Enter takes the entry named last.
+TEST_F(AccessibilityTest, TheHistoryNamesTheEntriesTheArrowKeysPickAndEnterTakesTheLast) {
     Profile().WriteProfileString(HISTORY_SECTION, HistoryEntryKey(0), "2x3");
     Profile().WriteProfileString(HISTORY_SECTION, HistoryEntryKey(1), "10/4");
     Events events(*this);
@@ -282,16 +282,20 @@ TEST_F(AccessibilityTest, TheHistoryOpensOnItsCurrentEntryAndAnnouncesEveryArrow
     Keys("Numivox", {"t"});
     const int opened = events.WaitFor("focus:\tlist\tQuestion history");
     ASSERT_GE(opened, 0);
-    const int current = events.WaitFor("focus:\tlist item\t10/4", static_cast<std::size_t>(opened) + 1);
-    ASSERT_GE(current, 0) << testing::PrintToString(events.Heard());
-    std::size_t after = static_cast<std::size_t>(current);
+    std::size_t after = static_cast<std::size_t>(opened);
     for (const char* entry : {"10/4", "2x3"}) {
         Keys("Numivox Question History", {"Down"});
         const int heard = events.WaitFor(std::string("focus:\tlist item\t") + entry, after + 1);
         ASSERT_GE(heard, 0) << entry;
         after = static_cast<std::size_t>(heard);
     }
-    EXPECT_TRUE(ClosesWell(*program, {"Numivox Question History"}));
+    std::vector<std::string> named;
+    for (const std::string& event : events.Heard())
+        if (event.rfind("focus:\tlist item\t", 0) == 0) named.push_back(event);
+    EXPECT_EQ(named, (std::vector<std::string>{"focus:\tlist item\t10/4", "focus:\tlist item\t2x3"}));
+    Keys("Numivox Question History", {"Return"});
+    EXPECT_TRUE(WaitFor("text", "Question", [](const Accessible& a) { return a.text == "2x3"; }));
+    EXPECT_TRUE(ClosesWell(*program, {}));
 }
 
 // A field without the focus reports no selection: the answer that a tab visits, handing the focus back to the
