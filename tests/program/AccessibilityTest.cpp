@@ -329,6 +329,32 @@ TEST_F(AccessibilityTest, AFieldWithoutTheFocusReportsNoSelection) {
     EXPECT_TRUE(ClosesWell(*program, {}));
 }
 
+// A field is read with its selection as it takes the focus: the selection that comes and goes with the focus
+// (the dialog's first focus, a tab in, a tab out) is no news of its own, which a screen reader would speak
+// before the dialog or the field, or as "unselected" when the focus leaves.
+TEST_F(AccessibilityTest, TheSelectionThatComesAndGoesWithTheFocusIsNotAnnouncedApart) {
+    Events events(*this);
+    auto program = StartProgram();
+    ASSERT_TRUE(WaitFor("text", "Question"));
+    Keys("Numivox", {"i"});
+    const int opened = events.WaitFor("focus:\ttext\tNumber to convert");
+    ASSERT_GE(opened, 0);
+    // The converted value comes before the input field in the tab order, the Speak Result key after it.
+    Keys("Numivox Preferences and Conversions", {"shift+Tab", "Tab", "Tab"});
+    const int back = events.WaitFor("focus:\ttext\tNumber to convert", static_cast<std::size_t>(opened) + 1);
+    ASSERT_GE(back, 0);
+    ASSERT_GE(events.WaitFor("focus:\tpush button\tSpeak Result", static_cast<std::size_t>(back)), 0);
+    const std::vector<std::string> heard = events.Heard();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "focus:\ttext\tConverted value"), 1)
+        << testing::PrintToString(heard);
+    for (const char* field : {"Number to convert", "Converted value"})
+        EXPECT_EQ(std::count(heard.begin(), heard.end(),
+                             std::string("object:text-selection-changed\ttext\t") + field),
+                  0)
+            << field << testing::PrintToString(heard);
+    EXPECT_TRUE(ClosesWell(*program, {"Numivox Preferences and Conversions"}));
+}
+
 // A screen reader's edit of a field reaches the program as typing does: the question it writes is answered.
 TEST_F(AccessibilityTest, AScreenReaderEditsTheQuestionAsTheKeysWould) {
     auto program = StartProgram();
