@@ -171,8 +171,8 @@ protected:
 };
 
 // Each field's text is one attribute run from its start to its end: a screen reader that splits the text at
-// the runs reads it whole.
-TEST_F(AccessibilityTest, EveryFieldReadsWholeAsOneRun) {
+// the runs reads it whole. A read-only field says so, and does not offer itself for typing.
+TEST_F(AccessibilityTest, EveryFieldReadsWholeAsOneRunAndTellsWhetherItTakesTyping) {
     auto program = StartProgram();
     ASSERT_TRUE(WaitFor("text", "Question"));
     Keys("Numivox", {"1", "2", "plus", "3", "0"});
@@ -182,11 +182,12 @@ TEST_F(AccessibilityTest, EveryFieldReadsWholeAsOneRun) {
 
     const struct {
         std::string name, text;
+        bool readOnly;
     } fields[] = {
-        {"Question", "12+30"},
-        {"Answer", "42"},
-        {"Number to convert", "1"},
-        {"Converted value", "3.28084"},
+        {"Question", "12+30", false},
+        {"Answer", "42", false},
+        {"Number to convert", "1", false},
+        {"Converted value", "3.28084", true},
     };
     const std::vector<Accessible> tree = Tree();
     for (const auto& field : fields) {
@@ -194,6 +195,12 @@ TEST_F(AccessibilityTest, EveryFieldReadsWholeAsOneRun) {
         ASSERT_TRUE(found) << field.name;
         EXPECT_EQ(found->text, field.text) << field.name;
         EXPECT_EQ(found->runs, "whole") << field.name;
+        const std::vector<std::string> states = SplitLines(Read({"states", field.name}));
+        const auto has = [&](const char* state) {
+            return std::find(states.begin(), states.end(), state) != states.end();
+        };
+        EXPECT_EQ(has("read-only"), field.readOnly) << field.name << testing::PrintToString(states);
+        EXPECT_EQ(has("editable"), !field.readOnly) << field.name << testing::PrintToString(states);
     }
     EXPECT_TRUE(ClosesWell(*program, {"Numivox Preferences and Conversions"}));
 }
