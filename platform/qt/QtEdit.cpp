@@ -175,7 +175,8 @@ void QtEdit::keyPressEvent(QKeyEvent* event) {
 // over. The field that holds the focus is announced again when that is done.
 void QtEdit::focusInEvent(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason) {
         m_hiddenSelection.reset();
         Unannounced([this] { selectAll(); });
     } else {

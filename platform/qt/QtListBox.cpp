@@ -52,9 +52,9 @@ QItemSelectionModel::SelectionFlags QtListBox::selectionCommand(const QModelInde
 }
 
 // Qt's own focus-in would make the first item current, unselected, and screen readers would name it though
-// nothing is picked. Until the user picks, no item is current: the first arrow key picks the first item, which
-// Qt announces as it does every move. Once an item is current, Qt announces only the list as it takes the
-// focus; the item is announced after it.
+// nothing is picked. Until the user picks, no item is current: the first arrow key picks the first item,
+// which Qt announces as it does every move. Once an item is current, Qt announces only the list as it takes
+// the focus; the item is announced after it.
 void QtListBox::focusInEvent(QFocusEvent* event) {
     if (!currentItem()) {
         QAbstractScrollArea::focusInEvent(event);
