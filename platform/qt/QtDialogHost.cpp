@@ -7,7 +7,6 @@
 #include <QCursor>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QRawFont>
 #include <QScreen>
@@ -259,8 +258,9 @@ void QtDialogHost::OnFirstIdle(bool focusFirstTabStop) {
     if (!focusFirstTabStop) return;
     for (QWidget* next = nextInFocusChain(); next != this; next = next->nextInFocusChain())
         if (next->focusPolicy() & Qt::TabFocus) {
-            // Like every focus move of the dialog's own, the first selects an edit's whole text.
-            if (auto* edit = qobject_cast<QLineEdit*>(next)) edit->selectAll();
+            // Like every focus move of the dialog's own, the first selects an edit's whole text; the edit
+            // shows it, and screen readers hear of it, as it takes the focus.
+            if (auto* edit = qobject_cast<QtEdit*>(next)) edit->SetSel(0, -1);
             next->setFocus(Qt::OtherFocusReason);
             return;
         }

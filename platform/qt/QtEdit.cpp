@@ -1,5 +1,6 @@
 #include "platform/qt/QtEdit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -55,6 +56,15 @@ bool IsKeypadDecimalKey(const QKeyEvent& event) {
 // Tells screen readers again which widget has the focus.
 void AnnounceFocusedWidget() {
     if (QWidget* focused = QApplication::focusWidget()) AnnounceFocus(focused);
+}
+
+// Makes the change without telling screen readers of it. The selection that comes and goes with the focus is
+// no news to them: they read a field with its selection as it takes the focus, and told of it apart they
+// speak the selection before the focus, or say it was removed as the focus leaves.
+void Unannounced(const std::function<void()>& change) {
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+    change();
+    QAccessible::installUpdateHandler(previous);
 }
 
 // The text before its first line break, CR or LF.
@@ -185,10 +195,13 @@ void QtEdit::TakeKey(QKeyEvent* event) {
 // over. The field that holds the focus is announced again when that is done.
 void QtEdit::focusInEvent(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason) {
         m_hiddenSelection.reset();
-    else
-        ShowHiddenSelection();
+        Unannounced([this] { selectAll(); });
+    } else {
+        Unannounced([this] { ShowHiddenSelection(); });
+    }
     QLineEdit::focusInEvent(event);
     m_notify(EN_SETFOCUS);
     if (!hasFocus()) QMetaObject::invokeMethod(qApp, AnnounceFocusedWidget, Qt::QueuedConnection);
@@ -197,7 +210,7 @@ void QtEdit::focusInEvent(QFocusEvent* event) {
 // Qt clears the selection as the focus leaves, or keeps it shown when the window loses the focus; the field
 // hides it whichever way the focus leaves, except for a menu, which acts on it.
 void QtEdit::focusOutEvent(QFocusEvent* event) {
-    if (event->reason() != Qt::PopupFocusReason) HideSelection();
+    if (event->reason() != Qt::PopupFocusReason) Unannounced([this] { HideSelection(); });
     QLineEdit::focusOutEvent(event);
 }
 

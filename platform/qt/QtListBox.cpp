@@ -1,7 +1,5 @@
 #include "platform/qt/QtListBox.h"
 
-#include <QKeyEvent>
-
 #include "platform/qt/AnnounceFocus.h"
 #include "platform/qt/Cp1252.h"
 #include "platform/qt/WidgetPlacement.h"
@@ -26,7 +24,7 @@ void QtListBox::InsertString(int index, const std::string& text) {
 
 int QtListBox::GetCount() const { return count(); }
 
-// The current item may be unselected (Qt makes the first one current on focus): only a selection counts.
+// Only a selection counts, as Windows reports it.
 int QtListBox::GetCurSel() const {
     const QList<QListWidgetItem*> selected = selectedItems();
     return selected.isEmpty() ? -1 : row(selected.front());
@@ -53,23 +51,16 @@ QItemSelectionModel::SelectionFlags QtListBox::selectionCommand(const QModelInde
     return QItemSelectionModel::ClearAndSelect;
 }
 
-// Qt makes the first item current, unselected, when the list takes the focus; the first arrow key then
-// selects that item instead of moving past it. The current item does not change, so Qt tells screen readers
-// nothing: the list announces the item itself.
-void QtListBox::keyPressEvent(QKeyEvent* event) {
-    const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
-    if (arrow && GetCurSel() < 0 && currentItem()) {
-        currentItem()->setSelected(true);
-        AnnounceFocus(this, currentRow());
-        event->accept();
+// Qt's own focus-in would make the first item current, unselected, and screen readers would name it though
+// nothing is picked. Until the user picks, no item is current: the first arrow key picks the first item,
+// which Qt announces as it does every move. Once an item is current, Qt announces only the list as it takes
+// the focus; the item is announced after it.
+void QtListBox::focusInEvent(QFocusEvent* event) {
+    if (!currentItem()) {
+        QAbstractScrollArea::focusInEvent(event);
+        viewport()->update();
         return;
     }
-    QListWidget::keyPressEvent(event);
-}
-
-// Qt announces the current item as the list makes it current on taking the focus, and only then the list, so
-// that screen readers speak the list last. The item is announced again once Qt has announced the list.
-void QtListBox::focusInEvent(QFocusEvent* event) {
     QListWidget::focusInEvent(event);
     QMetaObject::invokeMethod(
         this,

@@ -253,12 +253,14 @@ INSTANTIATE_TEST_SUITE_P(
                     DoubleClickCase{IDC_POINT, ".", {SOUND_POINT}}));
 
 // A key double-clicked with the question 6 on screen and 7 on the clipboard; then 3 and e (copy the answer)
-// are typed. The second click of a double click never takes the focus, so both keys reach the question.
+// are typed. The second click of a double click never takes the focus, nor does a click of the middle
+// button, which presses no key, so both keys reach the question.
 struct DoubleClickThenTypeCase {
     int control;
     const char* name;
     std::string question;
     std::string clipboard;  // the answer to the question, copied by e
+    Qt::MouseButton button = Qt::LeftButton;
 };
 
 void PrintTo(const DoubleClickThenTypeCase& row, std::ostream* out) { *out << row.name; }
@@ -271,7 +273,7 @@ TEST_P(DoubleClickThenType, TheTypedKeysReachTheQuestion) {
         QuestionDriver(host).Type("6");
         QGuiApplication::clipboard()->setText(QStringLiteral("7"));
         CloseDialogsThatOpen(host);
-        DoubleClick(host, row.control);
+        DoubleClick(host, row.control, row.button);
         EXPECT_EQ(host.focusWidget(), &Field(host, IDC_QUESTION));
         QTest::keyClick(host.windowHandle(), '3');
         QTest::keyClick(host.windowHandle(), 'e');
@@ -308,7 +310,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DoubleClickThenTypeCase{IDOK, "Equals", "3", "3"},
                     DoubleClickThenTypeCase{IDC_HISTORY, "History", "63", "63"},
                     DoubleClickThenTypeCase{IDC_PREFERENCES, "Preferences", "63", "63"},
-                    DoubleClickThenTypeCase{IDC_HELP, "Help", "63", "63"}),
+                    DoubleClickThenTypeCase{IDC_HELP, "Help", "63", "63"},
+                    DoubleClickThenTypeCase{IDC_DIGIT0, "ZeroMiddleButton", "63", "63", Qt::MiddleButton}),
     [](const testing::TestParamInfo<DoubleClickThenTypeCase>& info) { return info.param.name; });
 
 TEST_F(KeypadTest, AfterTheEqualsKeyTheNextKeyStartsANewQuestion) {

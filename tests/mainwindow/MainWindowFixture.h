@@ -52,9 +52,9 @@ protected:
     static QWidget& Key(QtDialogHost& host, int id) { return *dynamic_cast<QWidget*>(host.Button(id)); }
     static void Click(QtDialogHost& host, int id) { QTest::mouseClick(&Key(host, id), Qt::LeftButton); }
     // Two quick clicks as the window system delivers them, so that Qt makes the second a double click.
-    static void DoubleClick(QtDialogHost& host, int id) {
+    static void DoubleClick(QtDialogHost& host, int id, Qt::MouseButton button = Qt::LeftButton) {
         QWidget& key = Key(host, id);
-        QTest::mouseDClick(host.windowHandle(), Qt::LeftButton, {}, key.mapTo(&host, key.rect().center()));
+        QTest::mouseDClick(host.windowHandle(), button, {}, key.mapTo(&host, key.rect().center()));
     }
     // What a screen reader hears for a control.
     static std::string AccessibleName(QWidget& widget) {

@@ -171,8 +171,8 @@ protected:
 };
 
 // Each field's text is one attribute run from its start to its end: a screen reader that splits the text at
-// the runs reads it whole.
-TEST_F(AccessibilityTest, EveryFieldReadsWholeAsOneRun) {
+// the runs reads it whole. A read-only field says so, and does not offer itself for typing.
+TEST_F(AccessibilityTest, EveryFieldReadsWholeAsOneRunAndTellsWhetherItTakesTyping) {
     auto program = StartProgram();
     ASSERT_TRUE(WaitFor("text", "Question"));
     Keys("Numivox", {"1", "2", "plus", "3", "0"});
@@ -182,11 +182,12 @@ TEST_F(AccessibilityTest, EveryFieldReadsWholeAsOneRun) {
 
     const struct {
         std::string name, text;
+        bool readOnly;
     } fields[] = {
-        {"Question", "12+30"},
-        {"Answer", "42"},
-        {"Number to convert", "1"},
-        {"Converted value", "3.28084"},
+        {"Question", "12+30", false},
+        {"Answer", "42", false},
+        {"Number to convert", "1", false},
+        {"Converted value", "3.28084", true},
     };
     const std::vector<Accessible> tree = Tree();
     for (const auto& field : fields) {
@@ -194,6 +195,12 @@ TEST_F(AccessibilityTest, EveryFieldReadsWholeAsOneRun) {
         ASSERT_TRUE(found) << field.name;
         EXPECT_EQ(found->text, field.text) << field.name;
         EXPECT_EQ(found->runs, "whole") << field.name;
+        const std::vector<std::string> states = SplitLines(Read({"states", field.name}));
+        const auto has = [&](const char* state) {
+            return std::find(states.begin(), states.end(), state) != states.end();
+        };
+        EXPECT_EQ(has("read-only"), field.readOnly) << field.name << testing::PrintToString(states);
+        EXPECT_EQ(has("editable"), !field.readOnly) << field.name << testing::PrintToString(states);
     }
     EXPECT_TRUE(ClosesWell(*program, {"Numivox Preferences and Conversions"}));
 }
@@ -271,9 +278,9 @@ TEST_F(AccessibilityTest, TheConversionListIsNamedByItsDialogAndAnnouncesEachArr
     EXPECT_TRUE(ClosesWell(*program, {"Numivox Preferences and Conversions"}));
 }
 
-// The list takes the focus first and then its current entry, so that a screen reader speaks both. The first
-// arrow key selects that entry; it is announced like every later move.
-TEST_F(AccessibilityTest, TheHistoryOpensOnItsCurrentEntryAndAnnouncesEveryArrowKey) {
+// Nothing is picked as the history opens, so no entry is named: each arrow key picks an entry and names it,
+// the first one the top entry, and Enter takes the entry named last.
+TEST_F(AccessibilityTest, TheHistoryNamesTheEntriesTheArrowKeysPickAndEnterTakesTheLast) {
     Profile().WriteProfileString(HISTORY_SECTION, HistoryEntryKey(0), "2x3");
     Profile().WriteProfileString(HISTORY_SECTION, HistoryEntryKey(1), "10/4");
     Events events(*this);
@@ -282,16 +289,20 @@ TEST_F(AccessibilityTest, TheHistoryOpensOnItsCurrentEntryAndAnnouncesEveryArrow
     Keys("Numivox", {"t"});
     const int opened = events.WaitFor("focus:\tlist\tQuestion history");
     ASSERT_GE(opened, 0);
-    const int current = events.WaitFor("focus:\tlist item\t10/4", static_cast<std::size_t>(opened) + 1);
-    ASSERT_GE(current, 0) << testing::PrintToString(events.Heard());
-    std::size_t after = static_cast<std::size_t>(current);
+    std::size_t after = static_cast<std::size_t>(opened);
     for (const char* entry : {"10/4", "2x3"}) {
         Keys("Numivox Question History", {"Down"});
         const int heard = events.WaitFor(std::string("focus:\tlist item\t") + entry, after + 1);
         ASSERT_GE(heard, 0) << entry;
         after = static_cast<std::size_t>(heard);
     }
-    EXPECT_TRUE(ClosesWell(*program, {"Numivox Question History"}));
+    std::vector<std::string> named;
+    for (const std::string& event : events.Heard())
+        if (event.rfind("focus:\tlist item\t", 0) == 0) named.push_back(event);
+    EXPECT_EQ(named, (std::vector<std::string>{"focus:\tlist item\t10/4", "focus:\tlist item\t2x3"}));
+    Keys("Numivox Question History", {"Return"});
+    EXPECT_TRUE(WaitFor("text", "Question", [](const Accessible& a) { return a.text == "2x3"; }));
+    EXPECT_TRUE(ClosesWell(*program, {}));
 }
 
 // A field without the focus reports no selection: the answer that a tab visits, handing the focus back to the
@@ -323,6 +334,32 @@ TEST_F(AccessibilityTest, AFieldWithoutTheFocusReportsNoSelection) {
               0)
         << testing::PrintToString(heard);
     EXPECT_TRUE(ClosesWell(*program, {}));
+}
+
+// A field is read with its selection as it takes the focus: the selection that comes and goes with the focus
+// (the dialog's first focus, a tab in, a tab out) is no news of its own, which a screen reader would speak
+// before the dialog or the field, or as "unselected" when the focus leaves.
+TEST_F(AccessibilityTest, TheSelectionThatComesAndGoesWithTheFocusIsNotAnnouncedApart) {
+    Events events(*this);
+    auto program = StartProgram();
+    ASSERT_TRUE(WaitFor("text", "Question"));
+    Keys("Numivox", {"i"});
+    const int opened = events.WaitFor("focus:\ttext\tNumber to convert");
+    ASSERT_GE(opened, 0);
+    // The converted value comes before the input field in the tab order, the Speak Result key after it.
+    Keys("Numivox Preferences and Conversions", {"shift+Tab", "Tab", "Tab"});
+    const int back = events.WaitFor("focus:\ttext\tNumber to convert", static_cast<std::size_t>(opened) + 1);
+    ASSERT_GE(back, 0);
+    ASSERT_GE(events.WaitFor("focus:\tpush button\tSpeak Result", static_cast<std::size_t>(back)), 0);
+    const std::vector<std::string> heard = events.Heard();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "focus:\ttext\tConverted value"), 1)
+        << testing::PrintToString(heard);
+    for (const char* field : {"Number to convert", "Converted value"})
+        EXPECT_EQ(std::count(heard.begin(), heard.end(),
+                             std::string("object:text-selection-changed\ttext\t") + field),
+                  0)
+            << field << testing::PrintToString(heard);
+    EXPECT_TRUE(ClosesWell(*program, {"Numivox Preferences and Conversions"}));
 }
 
 // A screen reader's edit of a field reaches the program as typing does: the question it writes is answered.

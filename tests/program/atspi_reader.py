@@ -12,6 +12,8 @@
                                 link has left, else "alive"
   atspi_reader.py selections NAME       the number of selections of the text object of that name, then each
                                         as "start-end", one a line
+  atspi_reader.py states NAME   the states of the text object of that name, as "editable", "read-only" ...,
+                                one a line
   atspi_reader.py insert NAME OFFSET TEXT  inserts the text into the text object of that name, as a screen reader
                                         edits it; prints "done" once it has asked
 """
@@ -138,6 +140,13 @@ def selections(name):
         print("%d-%d" % text.getSelection(index))
 
 
+def states(name):
+    found = named_text(name)
+    if found:
+        for state in found.getState().getStates():
+            print(state.value_nick)
+
+
 def insert(name, offset, string):
     found = named_text(name)
     if found:
@@ -188,5 +197,7 @@ if __name__ == "__main__":
         press(sys.argv[2])
     elif sys.argv[1] == "selections":
         selections(sys.argv[2])
+    elif sys.argv[1] == "states":
+        states(sys.argv[2])
     elif sys.argv[1] == "insert":
         insert(sys.argv[2], int(sys.argv[3]), sys.argv[4])

@@ -57,7 +57,8 @@ void PrintTo(const FocusReturn& row, std::ostream* out) { *out << row.name; }
 class HiddenSelection : public testing::TestWithParam<FocusReturn> {};
 
 // A field without the focus shows no selection and reports none to screen readers, as a Windows edit hides
-// its own, yet keeps it: the focus from the program or the window's return shows it again, a tab selects all.
+// its own, yet keeps it: the focus from the program or the window's return shows it again, a tab or a
+// Shift+Tab selects all.
 TEST_P(HiddenSelection, OnlyAFocusedFieldShowsItsSelection) {
     const FocusReturn& row = GetParam();
     QtEditDriver driver;
@@ -90,6 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
                     FocusReturn{"Tab",
                                 [](QtEditDriver& driver) { driver.FocusAway(); },
                                 [](QtEditDriver& driver) { driver.Field().setFocus(Qt::TabFocusReason); },
+                                {0, 4},
+                                4},
+                    FocusReturn{"Backtab",
+                                [](QtEditDriver& driver) { driver.FocusAway(); },
+                                [](QtEditDriver& driver) { driver.Field().setFocus(Qt::BacktabFocusReason); },
                                 {0, 4},
                                 4}),
     [](const auto& info) { return info.param.name; });
