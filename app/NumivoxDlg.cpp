@@ -261,7 +261,9 @@ void CNumivoxDlg::ApplyPreferences() {
     const bool showButtons = ReadPreference(profile, kShowCalculatorButtons) == 1;
     const Size scaled = ScaledWindowSize({g_scaleX, g_scaleY}, showButtons);
     const Size size{scaled.cx, FitHeightToKeypadRow(scaled.cy, showButtons)};
-    Host().SetNormalRect(PlaceOnScreen({m_nWindowX, m_nWindowY}, size, m_services.display.WorkAreas()));
+    const Rect placed = PlaceOnScreen({m_nWindowX, m_nWindowY}, size, m_services.display.WorkAreas());
+    m_placedCorner = Point{placed.left, placed.top};
+    Host().SetNormalRect(placed);
 
     const int oldCloseToTray = m_bCloseToTray;
     m_bSpeakOnInput = ReadPreference(profile, kSpeakOnInput);

@@ -130,9 +130,12 @@ void CNumivoxDlg::OnWindowPosChanging(WindowPosChange& change) {
     AddTrayIcon();
 }
 
-// The window's position follows every move; a minimised window keeps its restored position.
+// The window's position follows every move but to where the program placed it to keep it on the screen; a
+// minimised window keeps its restored position.
 void CNumivoxDlg::OnMove() {
     const Rect window = Host().GetNormalRect();
+    if (m_placedCorner == Point{window.left, window.top}) return;
+    m_placedCorner.reset();
     m_nWindowX = window.left;
     m_nWindowY = window.top;
 }

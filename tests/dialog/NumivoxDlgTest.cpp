@@ -76,6 +76,7 @@ struct StoredPositionCase {
     std::optional<int> x, y;
     int centrings;
     Rect window;
+    Point kept;  // the position a close stores: the one read, or the centred one
 };
 
 void PrintTo(const StoredPositionCase& row, std::ostream* out) { *out << row.name; }
@@ -89,8 +90,9 @@ TEST_P(StoredPositions, PlaceTheWindowOnAScreen) {
     Run([&](CNumivoxDlg& dialog, FakeDialogHost& host) {
         EXPECT_EQ(host.centrings, row.centrings);
         EXPECT_EQ(host.normalRect, row.window);
-        EXPECT_EQ(dialog.m_nWindowX, row.window.left);
-        EXPECT_EQ(dialog.m_nWindowY, row.window.top);
+        dialog.OnClose();
+        EXPECT_EQ(profile.GetProfileInt("Window Position", "X", 0), row.kept.x);
+        EXPECT_EQ(profile.GetProfileInt("Window Position", "Y", 0), row.kept.y);
     });
 }
 
@@ -98,15 +100,36 @@ INSTANTIATE_TEST_SUITE_P(
     Profile, StoredPositions,
     testing::Values(
         // Centred at the template size (256 x 49 here), then given its own size from the same corner.
-        StoredPositionCase{"NoneStored", std::nullopt, std::nullopt, 1, {832, 516, 832 + 711, 516 + 168}},
-        StoredPositionCase{"BothStored", 100, 200, 0, {100, 200, 811, 368}},
-        StoredPositionCase{"OnNoScreen", -999, 300, 0, {0, 300, 711, 468}},
+        StoredPositionCase{
+            "NoneStored", std::nullopt, std::nullopt, 1, {832, 516, 832 + 711, 516 + 168}, {832, 516}},
+        StoredPositionCase{"BothStored", 100, 200, 0, {100, 200, 811, 368}, {100, 200}},
+        StoredPositionCase{"OnNoScreen", -999, 300, 0, {0, 300, 711, 468}, {-999, 300}},
+        StoredPositionCase{"CornerOnTheScreen", 1800, 1000, 0, {1209, 912, 1920, 1080}, {1800, 1000}},
         // However far off, a stored corner moves the window onto the screen, with no overflow on the way.
-        StoredPositionCase{"FarRight", INT_MAX, 200, 0, {1209, 200, 1920, 368}},
-        StoredPositionCase{"FarBelow", 100, INT_MAX, 0, {100, 912, 811, 1080}},
-        StoredPositionCase{"FarAboveLeft", INT_MIN, INT_MIN, 0, {0, 0, 711, 168}},
-        StoredPositionCase{"FarBelowRight", INT_MAX, INT_MAX, 0, {1209, 912, 1920, 1080}}),
+        StoredPositionCase{"FarRight", INT_MAX, 200, 0, {1209, 200, 1920, 368}, {INT_MAX, 200}},
+        StoredPositionCase{"FarBelow", 100, INT_MAX, 0, {100, 912, 811, 1080}, {100, INT_MAX}},
+        StoredPositionCase{"FarAboveLeft", INT_MIN, INT_MIN, 0, {0, 0, 711, 168}, {INT_MIN, INT_MIN}},
+        StoredPositionCase{
+            "FarBelowRight", INT_MAX, INT_MAX, 0, {1209, 912, 1920, 1080}, {INT_MAX, INT_MAX}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The window that the program moved onto the screen keeps the stored position for the next start until the
+// user moves it; a move back to where the program put it is the user's too.
+TEST_F(NumivoxDlgTest, OnlyTheUsersMovesChangeTheStoredPosition) {
+    profile.WriteProfileInt("Window Position", "X", 1800);
+    profile.WriteProfileInt("Window Position", "Y", 1000);
+    Run([&](CNumivoxDlg& dialog, FakeDialogHost& host) {
+        const Rect placed = host.normalRect;
+        dialog.ApplyPreferences();
+        EXPECT_EQ(host.normalRect, placed);
+        EXPECT_EQ((Point{dialog.m_nWindowX, dialog.m_nWindowY}), (Point{1800, 1000}));
+        for (const Point moved : {Point{100, 150}, Point{placed.left, placed.top}}) {
+            host.normalRect = {moved.x, moved.y, moved.x + placed.Width(), moved.y + placed.Height()};
+            dialog.OnMove();
+            EXPECT_EQ((Point{dialog.m_nWindowX, dialog.m_nWindowY}), moved);
+        }
+    });
+}
 
 struct StoredPreferenceCase {
     int stored;
@@ -157,7 +180,7 @@ TEST_F(NumivoxDlgTest, ScaledDisplayGivesTheScaledWindow) {
 struct SmallScreenCase {
     const char* name;
     int dpi;
-    Rect workArea;  // the window's screen's
+    Rect workArea;                // the window's screen's
     std::optional<Rect> primary;  // when the window's screen is a second one
     std::optional<Point> stored;
     std::optional<Dpi> layoutDpi;  // none: laid out at the display's dpi
@@ -200,11 +223,28 @@ INSTANTIATE_TEST_SUITE_P(
         SmallScreenCase{"Narrow", 192, {0, 0, 1024, 768}, {}, {}, Dpi{127, 127}, {1017, 217}},
         SmallScreenCase{"Short", 288, {0, 0, 3840, 400}, {}, {}, Dpi{238, 238}, {1764, 399}},
         SmallScreenCase{"TooSmallEvenAt96", 192, {0, 0, 640, 480}, {}, {}, Dpi{96, 96}, {711, 168}},
+        SmallScreenCase{"StoredOnASmallSecondScreen",
+                        192,
+                        {2560, 0, 3926, 740},
+                        kLargeScreen,
+                        Point{2562, 100},
+                        Dpi{162, 162},
+                        {1364, 293}},
+        SmallScreenCase{"StoredOnALargeSecondScreen",
+                        192,
+                        {1366, 0, 3926, 1560},
+                        kLaptop,
+                        Point{1400, 100},
+                        std::nullopt,
+                        {1423, 324}},
+        // A stored corner on the screen with the rest beyond it, as after a larger screen or a smaller dpi.
+        SmallScreenCase{"CornerOnTheScreenAt1x", 96, kLaptop, {}, Point{1300, 700}, std::nullopt, {711, 168}},
         SmallScreenCase{
-            "StoredOnASmallSecondScreen", 192, {2560, 0, 3926, 740}, kLargeScreen, Point{2562, 100},
-            Dpi{162, 162}, {1364, 293}},
-        SmallScreenCase{"StoredOnALargeSecondScreen", 192, {1366, 0, 3926, 1560}, kLaptop, Point{1400, 100},
-                        std::nullopt, {1423, 324}}),
+            "CornerOnTheScreenAt2x", 192, kLaptop, {}, Point{1300, 700}, Dpi{162, 162}, {1364, 293}},
+        SmallScreenCase{
+            "StoredAt1xOpenedAt2x", 192, kLaptop, {}, Point{328, 400}, Dpi{162, 162}, {1364, 293}},
+        SmallScreenCase{"FarOffAt1x", 96, kLaptop, {}, Point{5000, 5000}, std::nullopt, {711, 168}},
+        SmallScreenCase{"FarOffAt2x", 192, kLaptop, {}, Point{-3000, 200}, Dpi{162, 162}, {1364, 293}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NumivoxDlgTest, TrayIconFollowsChangesOfThePreferenceOnly) {

@@ -332,6 +332,11 @@ protected:
         return true;
     }
 
+    static bool Inside(const Rect& inner, const Rect& outer) {
+        return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+               inner.bottom <= outer.bottom;
+    }
+
     // The rightmost column of the band of rows [top, bottom) that shows anything other than the dialog's
     // face.
     int RightmostDrawnColumn(const Window& window, int top, int bottom) {
@@ -429,10 +434,6 @@ protected:
         X().RequestClose(dialog->id);
         ASSERT_TRUE(WaitUntilNotMapped(caption)) << caption;
     }
-    static bool Inside(const Rect& inner, const Rect& outer) {
-        return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-               inner.bottom <= outer.bottom;
-    }
 };
 
 TEST_P(DoubledOnASmallScreen, DrawsEachWindowWhollyOnTheScreen) {
@@ -467,6 +468,47 @@ INSTANTIATE_TEST_SUITE_P(Screens, DoubledOnASmallScreen,
                          testing::Values(SmallScreen{"Laptop", "1366x768x24", {19, 36}},
                                          SmallScreen{"Narrow", "1024x768x24", {15, 28}}),
                          [](const testing::TestParamInfo<SmallScreen>& info) { return info.param.name; });
+
+// A position stored on a larger screen, or at a smaller scale, leaves only part of the window on this screen:
+// the window opens wholly on it, and closing it unmoved keeps the stored position for that other screen.
+struct StoredCorner {
+    const char* name;
+    const char* scale;  // QT_SCALE_FACTOR; empty for none
+    Point stored;
+};
+
+void PrintTo(const StoredCorner& row, std::ostream* out) { *out << row.name; }
+
+class StoredCornerOnALaptop : public ScaledDisplay, public testing::WithParamInterface<StoredCorner> {
+protected:
+    StoredCornerOnALaptop() : ScaledDisplay("1366x768x24") {}
+};
+
+TEST_P(StoredCornerOnALaptop, OpensWhollyOnTheScreenAndKeepsThePosition) {
+    const StoredCorner& row = GetParam();
+    const auto windowManager = StartWindowManager();
+    if (*row.scale) SetVariable("QT_SCALE_FACTOR", row.scale);
+    StorePreference("Close To Tray Icon", 0);
+    const std::string x = std::to_string(row.stored.x), y = std::to_string(row.stored.y);
+    Profile().WriteProfileStrings({{"Window Position", "X", x}, {"Window Position", "Y", y}});
+    auto program = Start();
+    const auto window = WaitForShownWindow("Numivox");
+    ASSERT_TRUE(window);
+    const Rect frame = FrameOnScreen(*window);
+    EXPECT_TRUE(Inside(frame, {0, 0, 1366, 768}))
+        << frame.left << "," << frame.top << " " << frame.Width() << "x" << frame.Height();
+    Screenshot(std::string("numivox-stored-corner-") + row.name + ".png");
+    ASSERT_TRUE(CloseAndEndsWell(*program, *window));
+    EXPECT_EQ(Stored("Window Position", "X"), x);
+    EXPECT_EQ(Stored("Window Position", "Y"), y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, StoredCornerOnALaptop,
+                         testing::Values(StoredCorner{"FromALargerScreen", "", {1300, 700}},
+                                         StoredCorner{"FromALargerScreenDoubled", "2", {1300, 700}},
+                                         StoredCorner{"StoredAt1xOpenedAt2x", "2", {328, 400}},
+                                         StoredCorner{"WhollyOffTheScreenDoubled", "2", {5000, 5000}}),
+                         [](const testing::TestParamInfo<StoredCorner>& info) { return info.param.name; });
 
 // Below 1 the scale draws at 96 dpi, as no scale does: the same window, the same keys.
 TEST_F(ScaledDisplay, HalfTheScaleLaysTheWindowOutAsNoScale) {
