@@ -17,6 +17,14 @@ public:
 
     QString text(int startOffset, int endOffset) const override;
     int characterCount() const override;
+    // A word runs from its start to the next word's start, spaces and punctuation after it included, as
+    // screen readers take a word; the rest as Qt reads it.
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                             int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                            int* endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
 
@@ -32,6 +40,8 @@ public:
 
 protected:
     virtual QString Content() const = 0;
+    // The part of the text from its start to its end, which it also hands back.
+    static QString Part(const QString& text, std::pair<int, int> part, int* startOffset, int* endOffset);
     // The selection's start and end, if anything is selected.
     virtual std::optional<std::pair<int, int>> Selected() const;
     // Selects from the start to the end, the caret at the end.
