@@ -108,34 +108,11 @@ std::pair<int, int> AccessibleDocument::LinePositionsAround(int at) const {
     return {start, lastLine ? blockEnd : start + line.textLength()};
 }
 
-// Each reading of a line takes the page's text once.
-QString AccessibleDocument::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                         int* startOffset, int* endOffset) const {
+std::optional<std::pair<int, int>> AccessibleDocument::UnitAround(
+    const QString& content, int offset, QAccessible::TextBoundaryType boundaryType) const {
     if (boundaryType != QAccessible::LineBoundary)
-        return AccessibleText::textAtOffset(offset, boundaryType, startOffset, endOffset);
-    const PageText page = Page();
-    return Part(page.Text(), LineAround(page, offset), startOffset, endOffset);
-}
-
-QString AccessibleDocument::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                             int* startOffset, int* endOffset) const {
-    if (boundaryType != QAccessible::LineBoundary)
-        return AccessibleText::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
-    const PageText page = Page();
-    const int lineStart = LineAround(page, offset).first;
-    if (lineStart == 0) return Part(page.Text(), {0, 0}, startOffset, endOffset);
-    return Part(page.Text(), LineAround(page, lineStart - 1), startOffset, endOffset);
-}
-
-QString AccessibleDocument::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                            int* startOffset, int* endOffset) const {
-    if (boundaryType != QAccessible::LineBoundary)
-        return AccessibleText::textAfterOffset(offset, boundaryType, startOffset, endOffset);
-    const PageText page = Page();
-    const int lineEnd = LineAround(page, offset).second;
-    const int count = static_cast<int>(page.Text().size());
-    if (lineEnd >= count) return Part(page.Text(), {count, count}, startOffset, endOffset);
-    return Part(page.Text(), LineAround(page, lineEnd), startOffset, endOffset);
+        return AccessibleText::UnitAround(content, offset, boundaryType);
+    return LineAround(Page(), offset);
 }
 
 // A character of a picture's alt text lies where the picture is drawn.

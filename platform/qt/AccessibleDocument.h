@@ -25,17 +25,14 @@ public:
 
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                             int* endOffset) const override;
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                            int* endOffset) const override;
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                         int* endOffset) const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
 
 protected:
     QString Content() const override;
+    // A line is one as the view lays it out.
+    std::optional<std::pair<int, int>> UnitAround(const QString& content, int offset,
+                                                  QAccessible::TextBoundaryType boundaryType) const override;
     std::optional<std::pair<int, int>> Selected() const override;
     void Select(int startOffset, int endOffset) override;
     void Deselect() override;

@@ -21,14 +21,13 @@ std::pair<int, int> WordAround(const QString& text, int offset) {
     return word;
 }
 
-}  // namespace
-
-QString AccessibleText::Part(const QString& text, std::pair<int, int> part, int* startOffset,
-                             int* endOffset) {
+QString Part(const QString& text, std::pair<int, int> part, int* startOffset, int* endOffset) {
     *startOffset = part.first;
     *endOffset = part.second;
     return text.mid(part.first, part.second - part.first);
 }
+
+}  // namespace
 
 AccessibleText::AccessibleText(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
@@ -50,33 +49,38 @@ QString AccessibleText::text(int startOffset, int endOffset) const {
 
 int AccessibleText::characterCount() const { return static_cast<int>(Content().size()); }
 
+std::optional<std::pair<int, int>> AccessibleText::UnitAround(
+    const QString& content, int offset, QAccessible::TextBoundaryType boundaryType) const {
+    if (boundaryType != QAccessible::WordBoundary) return std::nullopt;
+    return WordAround(content, offset);
+}
+
 QString AccessibleText::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                                      int* endOffset) const {
-    if (boundaryType != QAccessible::WordBoundary)
-        return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
     const QString content = Content();
-    return Part(content, WordAround(content, offset), startOffset, endOffset);
+    const auto unit = UnitAround(content, offset, boundaryType);
+    if (!unit) return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
+    return Part(content, *unit, startOffset, endOffset);
 }
 
 QString AccessibleText::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                          int* startOffset, int* endOffset) const {
-    if (boundaryType != QAccessible::WordBoundary)
-        return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
     const QString content = Content();
-    const int wordStart = WordAround(content, offset).first;
-    if (wordStart == 0) return Part(content, {0, 0}, startOffset, endOffset);
-    return Part(content, WordAround(content, wordStart - 1), startOffset, endOffset);
+    const auto unit = UnitAround(content, offset, boundaryType);
+    if (!unit)
+        return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+    if (unit->first == 0) return Part(content, {0, 0}, startOffset, endOffset);
+    return Part(content, *UnitAround(content, unit->first - 1, boundaryType), startOffset, endOffset);
 }
 
 QString AccessibleText::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                         int* startOffset, int* endOffset) const {
-    if (boundaryType != QAccessible::WordBoundary)
-        return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
     const QString content = Content();
-    const int wordEnd = WordAround(content, offset).second;
+    const auto unit = UnitAround(content, offset, boundaryType);
+    if (!unit) return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
     const int count = static_cast<int>(content.size());
-    if (wordEnd >= count) return Part(content, {count, count}, startOffset, endOffset);
-    return Part(content, WordAround(content, wordEnd), startOffset, endOffset);
+    if (unit->second >= count) return Part(content, {count, count}, startOffset, endOffset);
+    return Part(content, *UnitAround(content, unit->second, boundaryType), startOffset, endOffset);
 }
 
 // The text has one look throughout, so its single run reaches from the start to the end; a screen reader
