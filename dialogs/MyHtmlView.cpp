@@ -4,7 +4,7 @@
 #include <array>
 #include <system_error>
 
-#include "utilities/RegularFile.h"
+#include "platform/RegularFile.h"
 
 namespace fs = std::filesystem;
 

@@ -15,7 +15,7 @@ package_packages=(
 test_packages=(
   googletest libgtest-dev libgmock-dev          # unit tests
   openssl ca-certificates                       # the version check's test authority, the system's authorities
-  xvfb xauth trayer xdotool xclip imagemagick x11-utils   # whole-program tests
+  xvfb xauth trayer xdotool xclip imagemagick x11-utils x11-xkb-utils   # whole-program tests; a German layout
   openbox tesseract-ocr tesseract-ocr-eng       # a window manager, and reading the tray tip off the screen
   at-spi2-core dbus-daemon dbus-bin python3-pyatspi   # reading the program as a screen reader does
   desktop-file-utils appstream                  # checks of the installation and its metadata

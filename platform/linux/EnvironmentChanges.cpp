@@ -1,35 +1,40 @@
 #include "platform/linux/EnvironmentChanges.h"
 
+#include <QByteArray>
+#include <QtGlobal>
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
 std::optional<std::string> Value(const std::string& name) {
-    const char* value = std::getenv(name.c_str());
-    return value ? std::optional<std::string>(value) : std::nullopt;
+    if (!qEnvironmentVariableIsSet(name.c_str())) return std::nullopt;
+    return qgetenv(name.c_str()).toStdString();
+}
+
+void SetValue(const std::string& name, const std::string& value) {
+    qputenv(name.c_str(), QByteArray::fromStdString(value));
 }
 
 }  // namespace
 
 void EnvironmentChanges::Set(const std::string& name, const std::string& value) {
     Remember(name);
-    setenv(name.c_str(), value.c_str(), 1);
+    SetValue(name, value);
 }
 
 std::optional<std::string> EnvironmentChanges::Take(const std::string& name) {
     Remember(name);
     std::optional<std::string> value = Value(name);
-    unsetenv(name.c_str());
+    qunsetenv(name.c_str());
     return value;
 }
 
 void EnvironmentChanges::Restore() {
     for (const auto& [name, original] : m_originals)
         if (original)
-            setenv(name.c_str(), original->c_str(), 1);
+            SetValue(name, *original);
         else
-            unsetenv(name.c_str());
+            qunsetenv(name.c_str());
 }
 
 // Only the first change of a variable knows the user's value.

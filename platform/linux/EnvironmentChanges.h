@@ -7,7 +7,9 @@
 
 // The changes this program makes to its own environment for the libraries it starts (Qt reads its settings
 // from there), each with the variable as the user gave it. The programs it starts get the user's
-// environment: Restore puts every changed variable back exactly, set with its value or unset.
+// environment: Restore puts every changed variable back exactly, set with its value or unset. Every change
+// goes through Qt's calls, which hold Qt's environment lock: Restore runs once QApplication has started
+// threads of its own that read the environment.
 class EnvironmentChanges {
 public:
     void Set(const std::string& name, const std::string& value);

@@ -9,12 +9,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <system_error>
 #include <utility>
 
+#include "platform/FileError.h"
+#include "platform/OpenFile.h"
+#include "platform/RegularFile.h"
 #include "platform/linux/Folders.h"
 #include "platform/linux/IniDocument.h"
-#include "utilities/RegularFile.h"
 
 namespace {
 
@@ -33,85 +35,51 @@ fs::path FolderOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
-// Closes the descriptor on every path out.
-class OpenFile {
-public:
-    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
-    ~OpenFile() {
-        const int savedError = errno;  // callers report the errno of the failure, not of this close
-        if (descriptor_ >= 0) close(descriptor_);
-        errno = savedError;
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-
-    int Descriptor() const { return descriptor_; }
-    // The result of close matters after a write: it can report a failed write-back.
-    int Close() {
-        const int result = close(descriptor_);
-        descriptor_ = -1;
-        return result;
-    }
-
-private:
-    int descriptor_;
-};
-
-// Not an errno, beside ReadRegularFileContents' own: a file whose owner or group the writer cannot give to
-// its replacement.
-constexpr int kOwnerNotKept = -3;
-
 // Far above any settings the program writes (100 history entries of 8192 characters are under 1 MiB): a
 // larger file is no profile of this program, and reading it whole would cost the memory and the time.
 constexpr off_t kLargestFile = off_t{16} << 20;
 
-std::string Describe(int error) {
-    switch (error) {
-        case kNotARegularFile:
-            return "not a regular file";
-        case kTooLarge:
-            return "larger than 16 MiB";
-        case kOwnerNotKept:
-            return "its owner or group could not be kept";
-        default:
-            return std::strerror(error);
-    }
+std::string Describe(std::error_code error) {
+    return error == FileRefusal::TooLarge ? "larger than 16 MiB" : error.message();
 }
 
 // What a file holds; a missing file holds the empty text.
 RegularFileContents ReadText(const fs::path& file) { return ReadRegularFileContents(file, kLargestFile); }
 
-// Whether the user may change the file. A file without any write bit stays read-only even for root, as the
-// read-only attribute does for every user on Windows.
-bool MayWrite(const fs::path& file, mode_t mode) {
-    return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && access(file.c_str(), W_OK) == 0;
+// Why the user may not change the file, or no error: a read-only file system is no missing right. A file
+// without any write bit stays read-only even for root, as the read-only attribute does for every user on
+// Windows.
+std::error_code WhyNotWritable(const fs::path& file, mode_t mode) {
+    if ((mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return SystemError(EACCES);
+    return access(file.c_str(), W_OK) == 0 ? std::error_code() : SystemError(errno);
 }
 
 // The file at the end of a chain of symbolic links (the path itself when it is no link or is missing), so
-// that a write replaces the target and the links stay. 0 or an errno.
-int FinalTarget(fs::path file, fs::path& target) {
+// that a write replaces the target and the links stay. Only the writer's own links are followed.
+std::error_code FinalTarget(fs::path file, fs::path& target) {
     constexpr int kMaxLinks = 40;  // as the kernel's own limit
     for (int link = 0; link < kMaxLinks; ++link) {
         struct stat status {};
         if (lstat(file.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
             target = std::move(file);
-            return 0;
+            return {};
         }
+        if (status.st_uid != geteuid()) return FileRefusal::LinkOfAnotherUser;
         std::error_code error;
         const fs::path next = fs::read_symlink(file, error);
-        if (error) return error.value();
+        if (error) return error;
         file = next.is_absolute() ? next : FolderOf(file) / next;
     }
-    return ELOOP;
+    return SystemError(ELOOP);
 }
 
-int WriteAll(int descriptor, std::string_view text) {
+std::error_code WriteAll(int descriptor, std::string_view text) {
     while (!text.empty()) {
         const ssize_t count = write(descriptor, text.data(), text.size());
-        if (count < 0 && errno != EINTR) return errno;
+        if (count < 0 && errno != EINTR) return SystemError(errno);
         if (count > 0) text.remove_prefix(static_cast<std::size_t>(count));
     }
-    return 0;
+    return {};
 }
 
 // A rename is durable only once its folder is. The new file is in place whatever this returns, so a
@@ -177,36 +145,42 @@ void RemoveStaleTemporaries(const fs::path& file) {
 
 // Gives the new file what the file it replaces had: its owner, its group and its mode, so that a write
 // (as root too) changes neither who owns the settings nor who may read them. A file with no predecessor
-// is the writer's, with newFileMode. The owner goes first, as a change of owner clears set-id bits.
-// 0, kOwnerNotKept, or an errno.
-int KeepOwnership(int descriptor, const RegularFileContents& replaced, mode_t newFileMode) {
-    if (!replaced.exists) return fchmod(descriptor, newFileMode) == 0 ? 0 : errno;
-    if (fchown(descriptor, replaced.status.st_uid, replaced.status.st_gid) != 0)
-        return errno == EPERM ? kOwnerNotKept : errno;
-    return fchmod(descriptor, replaced.status.st_mode & 07777) == 0 ? 0 : errno;
+// is the writer's, with newFileMode. The writer's own file whose group the writer may not give keeps the
+// writer's group, as an editor's save does. The owner goes first, as a change of owner clears set-id bits.
+// FileRefusal::OwnerNotKept for another user's file, or an errno.
+std::error_code KeepOwnership(int descriptor, const RegularFileContents& replaced, mode_t newFileMode) {
+    if (!replaced.exists)
+        return fchmod(descriptor, newFileMode) == 0 ? std::error_code() : SystemError(errno);
+    if (fchown(descriptor, replaced.status.st_uid, replaced.status.st_gid) != 0) {
+        if (errno != EPERM) return SystemError(errno);
+        if (replaced.status.st_uid != geteuid()) return FileRefusal::OwnerNotKept;
+    }
+    return fchmod(descriptor, replaced.status.st_mode & 07777) == 0 ? std::error_code() : SystemError(errno);
 }
 
-// Writes the text into a new file beside the target and renames it over the target; 0 or an error code.
-int ReplaceAtomically(const fs::path& file, std::string_view text, const RegularFileContents& replaced,
-                      mode_t newFileMode) {
+// Writes the text into a new file beside the target and renames it over the target.
+std::error_code ReplaceAtomically(const fs::path& file, std::string_view text,
+                                  const RegularFileContents& replaced, mode_t newFileMode) {
     RemoveStaleTemporaries(file);
     std::string temporary;
     OpenFile output(CreateLockedTemporary(file, temporary));
-    if (output.Descriptor() < 0) return errno;
-    int error = KeepOwnership(output.Descriptor(), replaced, newFileMode);
-    if (error == 0) error = WriteAll(output.Descriptor(), text);
-    if (error == 0 && fsync(output.Descriptor()) != 0) error = errno;
-    if (error == 0 && rename(temporary.c_str(), file.c_str()) != 0) error = errno;
-    if (error != 0) {
+    if (output.Descriptor() < 0) return SystemError(errno);
+    std::error_code error = KeepOwnership(output.Descriptor(), replaced, newFileMode);
+    if (!error) error = WriteAll(output.Descriptor(), text);
+    if (!error && fsync(output.Descriptor()) != 0) error = SystemError(errno);
+    if (!error && rename(temporary.c_str(), file.c_str()) != 0) error = SystemError(errno);
+    if (error) {
         unlink(temporary.c_str());
         return error;
     }
     SyncFolder(FolderOf(file));
-    return output.Close() == 0 ? 0 : errno;
+    return output.Close() == 0 ? std::error_code() : SystemError(errno);
 }
 
-bool IsPermissionError(int error) {
-    return error == EACCES || error == EPERM || error == EROFS || error == kOwnerNotKept;
+bool IsPermissionError(std::error_code error) {
+    return error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+           error == std::errc::read_only_file_system || error == FileRefusal::OwnerNotKept ||
+           error == FileRefusal::LinkOfAnotherUser || error == FileRefusal::FolderOfAnotherUser;
 }
 
 }  // namespace
@@ -229,16 +203,20 @@ std::vector<std::optional<std::string>> IniFile::Read(std::string_view section,
 bool IniFile::Write(const std::vector<ProfileWrite>& writes) const {
     if (writes.empty()) return true;
     if (file_.empty()) return false;
+    if (!IsOwnFolder(FolderOf(file_))) return WriteFailed(FileRefusal::FolderOfAnotherUser);
     fs::path target;
     RegularFileContents current;
-    if (const int linkError = FinalTarget(file_, target); linkError != 0)
+    if (const std::error_code linkError = FinalTarget(file_, target))
         current.error = linkError;
     else
         current = ReadText(target);
     // A file that exists but cannot be read is never overwritten: its lines would be lost.
-    if (current.error != 0) return WriteFailed(current.error);
+    if (current.error) return WriteFailed(current.error);
     // Nor is a file the user may not write, though its folder would let the rename replace it.
-    if (current.exists && !MayWrite(target, current.status.st_mode)) return WriteFailed(EACCES);
+    if (current.exists) {
+        if (const std::error_code refusal = WhyNotWritable(target, current.status.st_mode))
+            return WriteFailed(refusal);
+    }
     IniDocument document(current.bytes);
     if (!document.Apply(writes)) {
         std::fprintf(stderr, "numivox: cannot write %s: a name or a value the file format cannot hold\n",
@@ -248,22 +226,23 @@ bool IniFile::Write(const std::vector<ProfileWrite>& writes) const {
     // Values written again unchanged (the program folder at every start) cost no durable replacement.
     if (document.Text() == current.bytes) return true;
     // The next read would refuse it, and with it every setting.
-    if (document.Text().size() > static_cast<std::size_t>(kLargestFile)) return WriteFailed(kTooLarge);
+    if (document.Text().size() > static_cast<std::size_t>(kLargestFile))
+        return WriteFailed(FileRefusal::TooLarge);
     const Modes modes = ModesOf(access_);
-    int error = CreateFolders(FolderOf(file_), modes.folder);
-    if (error == 0) error = ReplaceAtomically(target, document.Text(), current, modes.file);
-    return error == 0 || WriteFailed(error);
+    std::error_code error = SystemError(CreateFolders(FolderOf(file_), modes.folder));
+    if (!error) error = ReplaceAtomically(target, document.Text(), current, modes.file);
+    return !error || WriteFailed(error);
 }
 
 std::optional<std::string> IniFile::ReadOrReport() const {
     if (file_.empty()) return std::nullopt;
     RegularFileContents current = ReadText(file_);
-    if (current.error == 0) return std::move(current.bytes);
+    if (!current.error) return std::move(current.bytes);
     ReportOnce("read", Describe(current.error));
     return std::nullopt;
 }
 
-bool IniFile::WriteFailed(int error) const {
+bool IniFile::WriteFailed(std::error_code error) const {
     // Ordinary users may not write the machine-wide file; like the registry, that fails without a word.
     if (access_ != Access::EveryoneReads || !IsPermissionError(error)) ReportOnce("write", Describe(error));
     return false;

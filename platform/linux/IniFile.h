@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "platform/IProfile.h"
@@ -12,12 +13,15 @@
 // afresh, so it sees writes by other processes and edits by hand. Every write replaces the whole file
 // atomically (a temporary file in the same folder, fsync, rename, fsync of the folder), so a crash at any
 // moment leaves the old file or the new one, never a torn one; the temporary files of a writer that was
-// killed (hidden files with a mark of this program's own) are removed by the next write. A symbolic link is
-// written through: its final target is replaced in its own folder and the link stays; a hard link is split
-// by the replacement. The replacement keeps the file's owner, group and mode; where the writer cannot
-// give it the owner and group (an ordinary user writing another user's file), the file is not written. Only
-// regular files of at most 16 MiB are read or replaced, and a file the user may not write is left alone; the
-// first such problem in a run prints one line on stderr.
+// killed (hidden files with a mark of this program's own) are removed by the next write. A symbolic link of
+// the writer's own is written through: its final target is replaced in its own folder and the link stays; a
+// link someone else made is not. A hard link is split by the replacement. Nothing is written where the
+// file's folder (while it is missing, the deepest folder of its path that exists) is not the writer's own,
+// so root started with another user's HOME reads that user's settings and saves nothing. The replacement
+// keeps the file's owner, group and mode; where the writer cannot give it the owner (an ordinary user
+// writing another user's file), the file is not written, and where it cannot give it the group, the
+// writer's own file takes the writer's group. Only regular files of at most 16 MiB are read or replaced, and
+// a file the user may not write is left alone; the first such problem in a run prints one line on stderr.
 class IniFile {
 public:
     // The folder's and a new file's modes; a replaced file keeps its own.
@@ -44,7 +48,7 @@ public:
 
 private:
     std::optional<std::string> ReadOrReport() const;
-    bool WriteFailed(int error) const;
+    bool WriteFailed(std::error_code error) const;
     // A problem that stays (a read-only file, a full disk) would otherwise repeat at every read or write.
     void ReportOnce(const char* action, const std::string& reason) const;
 

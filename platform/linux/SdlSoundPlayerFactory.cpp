@@ -9,8 +9,8 @@
 #include <string>
 #include <utility>
 
-#include "speech/WavHeader.h"
-#include "utilities/RegularFile.h"
+#include "platform/RegularFile.h"
+#include "platform/linux/WavHeader.h"
 
 namespace {
 

@@ -7,13 +7,16 @@ find_package(Threads REQUIRED)
 add_library(numivox_clock STATIC ${CMAKE_CURRENT_LIST_DIR}/MonotonicClock.cpp)
 target_link_libraries(numivox_clock PUBLIC numivox_platform)
 
+# The wave header check the player takes a clip's length from: plain C++, also compiled into its fuzz target.
+add_library(numivox_wav_header STATIC ${CMAKE_CURRENT_LIST_DIR}/WavHeader.cpp)
+
 add_library(numivox_sound STATIC
   ${CMAKE_CURRENT_LIST_DIR}/SdlSoundPlayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SdlSoundPlayerFactory.cpp
 )
-target_link_libraries(numivox_sound PUBLIC numivox_platform numivox_speech numivox_files SDL2::SDL2 SDL2_mixer::SDL2_mixer)
+target_link_libraries(numivox_sound PUBLIC numivox_platform numivox_wav_header numivox_files SDL2::SDL2 SDL2_mixer::SDL2_mixer)
 # Linked into the module as well as into the tests.
-set_target_properties(numivox_sound numivox_speech PROPERTIES POSITION_INDEPENDENT_CODE ON)
+set_target_properties(numivox_sound numivox_wav_header PROPERTIES POSITION_INDEPENDENT_CODE ON)
 
 # numivox-sound.so, beside the executable like the data folders.
 add_library(numivox_sound_module MODULE ${CMAKE_CURRENT_LIST_DIR}/SoundModule.cpp)

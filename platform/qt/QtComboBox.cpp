@@ -7,6 +7,7 @@
 #include "platform/IDialogHost.h"
 #include "platform/qt/AnnounceFocus.h"
 #include "platform/qt/Cp1252.h"
+#include "platform/qt/ListBelowStyle.h"
 #include "platform/qt/WidgetPlacement.h"
 
 QtComboBox::QtComboBox(QWidget* parent, const std::vector<std::string>& items,
@@ -16,7 +17,9 @@ QtComboBox::QtComboBox(QWidget* parent, const std::vector<std::string>& items,
     setCurrentIndex(-1);
     // A list below the box, of the template's height with a scroll bar, rather than the style's popup
     // that covers the screen around the current item.
-    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    auto* style = new ListBelowStyle;
+    style->setParent(this);
+    setStyle(style);
     // activated, unlike currentIndexChanged, comes only from the user (mouse, arrow keys, wheel).
     connect(this, &QComboBox::activated, this, [notify = std::move(notify)] { notify(CBN_SELCHANGE); });
     connect(this, &QComboBox::currentIndexChanged, this, &QtComboBox::SelectCurrentInList);

@@ -149,11 +149,7 @@ Size QtDialogHost::TemplateWindowSize(Dpi dpi) const {
 void QtDialogHost::LayOutAt(Dpi dpi) {
     if (dpi == m_dpi) return;
     m_dpi = dpi;
-    const QFont font = TemplateFontAt(dpi);
-    setFont(font);
-    // A control with a style sheet of its own keeps the font it had when the style sheet was applied.
-    for (QWidget* control : findChildren<QWidget*>())
-        if (control->testAttribute(Qt::WA_StyleSheet)) control->setFont(font);
+    setFont(TemplateFontAt(dpi));
     PlaceControls(TemplateBaseUnits(dpi));
 }
 

@@ -46,6 +46,12 @@ KeyDown KeyDownOf(const QKeyEvent& event) {
             held.testFlag(Qt::AltModifier) && !altGr};
 }
 
+// The number pad's decimal key: KP_Decimal, or KP_Separator, a comma, on German and many other layouts.
+bool IsKeypadDecimalKey(const QKeyEvent& event) {
+    return event.modifiers().testFlag(Qt::KeypadModifier) &&
+           (event.key() == Qt::Key_Period || event.key() == Qt::Key_Comma);
+}
+
 // Tells screen readers again which widget has the focus.
 void AnnounceFocusedWidget() {
     if (QWidget* focused = QApplication::focusWidget()) AnnounceFocus(focused);
@@ -144,8 +150,22 @@ void QtEdit::ReplaceText(int start, int end, const QString& replacement) {
 
 void QtEdit::SetKeyEvents(IEditKeyEvents* events) { m_keyEvents = events; }
 
-// The listener acts first, and may run a whole dialog; the key then gets the field's own handling.
+// Every field holds a number written with a point, so the number pad's decimal key types the point whatever
+// the layout makes of it; a comma typed on the main keyboard stays a comma.
 void QtEdit::keyPressEvent(QKeyEvent* event) {
+    if (!IsKeypadDecimalKey(*event)) {
+        TakeKey(event);
+        return;
+    }
+    QKeyEvent point(event->type(), Qt::Key_Period, event->modifiers(), event->nativeScanCode(),
+                    event->nativeVirtualKey(), event->nativeModifiers(), QStringLiteral("."),
+                    event->isAutoRepeat(), event->count());
+    TakeKey(&point);
+    event->setAccepted(point.isAccepted());
+}
+
+// The listener acts first, and may run a whole dialog; the key then gets the field's own handling.
+void QtEdit::TakeKey(QKeyEvent* event) {
     if (m_keyEvents) m_keyEvents->OnKeyDown(KeyDownOf(*event));
     if (event->matches(QKeySequence::Paste)) {
         Paste();

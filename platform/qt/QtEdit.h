@@ -52,6 +52,7 @@ private:
     void Select(SelectionEnds ends);
     void HideSelection();
     void ShowHiddenSelection();
+    void TakeKey(QKeyEvent* event);
     qsizetype Room() const;
     // Replaces the selection with as much of the text's first line as the limit leaves room for, as a
     // single-line Windows edit pastes.

@@ -1,7 +1,5 @@
 #include "platform/qt/QtSessionEnd.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 
 QtSessionEnd::QtSessionEnd(TerminationSignals& requests) : m_requests(requests) {
@@ -15,8 +13,8 @@ void QtSessionEnd::SetEvents(ISessionEndEvents* events) { m_events = events; }
 // Ends here rather than unwinding: the loops of the dialogs open at this moment would each go on with what
 // their user was asked.
 void QtSessionEnd::OnRequest() {
-    m_requests.TakeSignal();
+    const int signal = m_requests.TakeSignal();
     if (m_events) m_events->OnEndSession();
     std::fflush(nullptr);
-    ::_exit(0);
+    TerminationSignals::EndBy(signal);
 }

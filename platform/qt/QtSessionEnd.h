@@ -7,9 +7,9 @@
 #include "platform/linux/TerminationSignals.h"
 
 // Turns the signals that ask the program to end into a session's end: the events hear of it in whichever
-// event loop runs (a dialog's, a message box's, a version check's wait), then the process ends with status 0,
-// as the system ends a program at the end of a session. A signal that comes before any loop runs waits in
-// the pipe for the first.
+// event loop runs (a dialog's, a message box's, a version check's wait), then the process ends by the signal,
+// so that whoever sent it or started the program sees that it ended so. A signal that comes before any loop
+// runs waits in the pipe for the first.
 class QtSessionEnd : public ISessionEnd {
 public:
     // After QApplication; requests are the program's handlers, installed as early as it starts.

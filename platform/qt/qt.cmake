@@ -12,6 +12,7 @@ add_library(numivox_qt STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ButtonPainter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cp1252.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DialogUnits.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ListBelowStyle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PageLinks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PageText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TableRows.cpp

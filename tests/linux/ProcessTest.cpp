@@ -1,7 +1,9 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,23 +41,25 @@ TEST_F(InstanceLockTest, SecondHolderIsRefusedUntilTheFirstEnds) {
     EXPECT_TRUE(second.TryAcquire());
 }
 
-TEST_F(InstanceLockTest, AMissingFolderAndTheLockFileAreTheUsersAlone) {
+TEST_F(InstanceLockTest, AMissingFolderIsMadeTheUsersAloneAndHoldsNothing) {
     FlockInstanceLock lock(folder / "config" / "numivox");
     ASSERT_TRUE(lock.TryAcquire());
     for (const fs::path& made : {folder / "config", folder / "config" / "numivox"})
         EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::owner_all) << made;
-    EXPECT_EQ(fs::status(folder / "config" / "numivox" / "numivox.lock").permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(fs::is_empty(folder / "config" / "numivox"));
 }
 
-// In a folder that someone else may write, that user could hold the lock first, so that the program never
-// starts, or put a link at its name, so that the program makes files where that user wants. Such a folder,
-// and a lock name that is no file of its own, hold no lock: one line says so and every start runs.
-TEST_F(InstanceLockTest, OnlyAFolderOfTheUsersAloneHoldsTheLockAndNeverThroughALink) {
+// The lock is the settings folder's own, so it holds wherever the folder is: whatever its mode (anyone who
+// may write it may replace the settings anyway), behind a link, read-only, and for root in another user's
+// folder. Whatever is at the name of an older lock file stays as it is. Only where there is no folder and
+// none may be made does one line say that there is no lock, and every start runs.
+TEST_F(InstanceLockTest, TheSettingsFolderItselfHoldsTheLock) {
     struct Case {
         const char* name;
         std::function<void(const fs::path& place)> prepare;
         bool holds;
+        bool asTheUser = false;      // the starts run as the ordinary user, in their own folder
+        const char* path = nullptr;  // the folder's under the test's folder; by default the case's name
     };
     const auto folderWithMode = [](fs::perms mode) {
         return [mode](const fs::path& place) {
@@ -63,7 +67,7 @@ TEST_F(InstanceLockTest, OnlyAFolderOfTheUsersAloneHoldsTheLockAndNeverThroughAL
             fs::permissions(place, mode);
         };
     };
-    const auto lockNamed = [&folderWithMode](std::function<void(const fs::path& lock)> make) {
+    const auto oldLockNamed = [&folderWithMode](std::function<void(const fs::path& lock)> make) {
         return [&folderWithMode, make](const fs::path& place) {
             folderWithMode(fs::perms::owner_all)(place);
             make(place / "numivox.lock");
@@ -77,70 +81,120 @@ TEST_F(InstanceLockTest, OnlyAFolderOfTheUsersAloneHoldsTheLockAndNeverThroughAL
         {"missing, so made", [](auto&) {}, true},
         {"mode 0700", folderWithMode(fs::perms::owner_all), true},
         {"mode 0755", folderWithMode(everyone & ~(fs::perms::group_write | fs::perms::others_write)), true},
+        {"mode 0770, the group may write", folderWithMode(fs::perms::owner_all | fs::perms::group_all), true},
+        {"mode 0777", folderWithMode(everyone), true},
+        {"mode 1777, as the system temporary folder", folderWithMode(everyone | fs::perms::sticky_bit), true},
         {"a link to the user's folder (a linked profile folder)",
          [&](const fs::path& place) {
              fs::create_directory(folder / "dotfiles");
              fs::create_directory_symlink(folder / "dotfiles", place);
          },
          true},
-        {"mode 0777", folderWithMode(everyone), false},
-        {"mode 1777, as the system temporary folder", folderWithMode(everyone | fs::perms::sticky_bit), false},
-        {"mode 0770, the group may write", folderWithMode(fs::perms::owner_all | fs::perms::group_all),
-         false},
         {"a regular file", [](const fs::path& place) { std::ofstream(place) << "x"; }, false},
-        {"lock name a link to a file yet to be made",
-         lockNamed([&](const fs::path& lock) { fs::create_symlink(elsewhere / "planted", lock); }), false},
-        {"lock name a link to another file",
-         lockNamed([&](const fs::path& lock) { fs::create_symlink(elsewhere / "someone's file", lock); }),
-         false},
-        {"lock name a FIFO", lockNamed([](const fs::path& lock) { mkfifo(lock.c_str(), 0600); }), false},
-        {"lock name a folder", lockNamed([](const fs::path& lock) { fs::create_directory(lock); }), false},
+        {"an old lock name a link to a file yet to be made",
+         oldLockNamed([&](const fs::path& lock) { fs::create_symlink(elsewhere / "planted", lock); }), true},
+        {"an old lock name a link to another file",
+         oldLockNamed([&](const fs::path& lock) { fs::create_symlink(elsewhere / "someone's file", lock); }),
+         true},
+        {"an old lock name a FIFO", oldLockNamed([](const fs::path& lock) { mkfifo(lock.c_str(), 0600); }),
+         true},
     };
-    // Only root can make a folder of someone else's that it may still enter.
-    int othersLock = -1;
     if (ordinary_user::TestsRunAsRoot()) {
-        cases.push_back({"another user's, mode 0700",
+        // Root under sudo -E, with the user's settings.
+        cases.push_back({"another user's, mode 0700, as root",
                          [&folderWithMode](const fs::path& place) {
                              folderWithMode(fs::perms::owner_all)(place);
                              ordinary_user::Give(place);
                          },
-                         false});
-        // A runtime folder open to all, where another user's running copy holds a lock anyone may open.
-        cases.push_back({"another user's, mode 0777, with that user's lock held",
-                         [&](const fs::path& place) {
-                             folderWithMode(everyone)(place);
-                             const fs::path lock = place / "numivox.lock";
-                             othersLock = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-                             fchmod(othersLock, 0666);
-                             flock(othersLock, LOCK_EX);
-                             ordinary_user::Give(lock);
-                             ordinary_user::Give(place);
+                         true});
+        cases.push_back({"missing, in another user's folder, as root",
+                         [](const fs::path& place) {
+                             fs::create_directory(place.parent_path().parent_path());
+                             ordinary_user::Give(place.parent_path().parent_path());
                          },
-                         false});
+                         false, false, "home/.config/numivox"});
+        // A read-only home: the folder and its lock file of an earlier run.
+        cases.push_back({"read-only, holding an old lock file, as the user",
+                         [](const fs::path& place) {
+                             fs::create_directory(place);
+                             std::ofstream(place / "numivox.lock");
+                             for (const fs::path& path : {place / "numivox.lock", place}) {
+                                 ordinary_user::Give(path);
+                                 fs::permissions(path, fs::perms::owner_read | fs::perms::owner_exec);
+                             }
+                         },
+                         true, true});
+        cases.push_back({"mode 0770, as the user",
+                         folderWithMode(fs::perms::owner_all | fs::perms::group_all), true, true});
     }
+    fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);
     alarm(30);  // a lock opened as a FIFO would wait for ever
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path place = folder / c.name;
+        const fs::path place = folder / (c.path ? c.path : c.name);
         c.prepare(place);
-        FlockInstanceLock first(place), second(place);
+        if (c.asTheUser) ordinary_user::Give(place);
+        // 1: the first start runs, 2: so does the second.
+        const auto twoStarts = [&place] {
+            FlockInstanceLock first(place), second(place);
+            return (first.TryAcquire() ? 1 : 0) | (second.TryAcquire() ? 2 : 0);
+        };
         testing::internal::CaptureStderr();
-        EXPECT_TRUE(first.TryAcquire());
-        EXPECT_NE(second.TryAcquire(), c.holds);
+        EXPECT_EQ(c.asTheUser ? ordinary_user::Run(twoStarts) : twoStarts(), c.holds ? 1 : 3);
         const std::string said = testing::internal::GetCapturedStderr();
         if (c.holds) {
             EXPECT_EQ(said, "");
-            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(place / "numivox.lock")));
         } else {
             EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;  // one for each start
             EXPECT_THAT(said, testing::StartsWith("numivox: "));
             EXPECT_THAT(said, testing::HasSubstr(place.string()));
         }
+        if (c.path) {
+            EXPECT_TRUE(fs::is_empty(folder / "home"));
+        }
         EXPECT_FALSE(fs::exists(elsewhere / "planted"));
         EXPECT_EQ(temp.Read("elsewhere/someone's file"), "kept");
     }
     alarm(0);
-    if (othersLock >= 0) close(othersLock);
+}
+
+// Root under sudo -E and the user, on the user's settings, are two copies on one profile.
+TEST_F(InstanceLockTest, RootAndTheUserMeetOnTheUsersFolder) {
+    if (!ordinary_user::TestsRunAsRoot()) GTEST_SKIP() << "needs root and another user";
+    const fs::path settings = folder / "numivox";
+    fs::create_directory(settings);
+    ordinary_user::Give(settings);
+    fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);
+    const auto usersStart = [&settings] { return FlockInstanceLock(settings).TryAcquire() ? 1 : 0; };
+    auto roots = std::make_unique<FlockInstanceLock>(settings);
+    ASSERT_TRUE(roots->TryAcquire());
+    EXPECT_EQ(ordinary_user::Run(usersStart), 0);
+    roots.reset();
+    EXPECT_EQ(ordinary_user::Run(usersStart), 1);
+    EXPECT_TRUE(fs::is_empty(settings));
+}
+
+// A read-only file system (a read-only home or bind mount) where an earlier run left its lock file.
+TEST_F(InstanceLockTest, AFolderOnAReadOnlyFileSystemHoldsTheLock) {
+    const fs::path settings = folder / "numivox";
+    fs::create_directory(settings);
+    std::ofstream(settings / "numivox.lock");
+    const auto twoStartsOnAReadOnlyMount = [&settings] {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount(settings.c_str(), settings.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+            mount(nullptr, settings.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+            return 124;
+        if (access(settings.c_str(), W_OK) == 0 || errno != EROFS) return 123;
+        FlockInstanceLock first(settings), second(settings);
+        return (first.TryAcquire() ? 1 : 0) | (second.TryAcquire() ? 2 : 0);
+    };
+    // The mount lives in a namespace of the child's own, which ends with it.
+    testing::internal::CaptureStderr();
+    const int result = ordinary_user::Run(twoStartsOnAReadOnlyMount, geteuid());
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (result == 124) GTEST_SKIP() << "this system lets the tests mount nothing";
+    EXPECT_EQ(result, 1) << said;
+    EXPECT_EQ(said, "");
 }
 
 // The start then says that there is no folder for the settings.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <map>
 #include <optional>
@@ -146,6 +148,33 @@ TEST_F(PreferencesDialogTest, EveryConversionPickedByItsNameConvertsByItsUnits) 
         dialog.close();
     });
 }
+
+// The drop-down and its list, which opens below it (above where the screen ends first) and leaves it in
+// sight, show the dialog's font at the display's dpi, as the input field does.
+class DropDown : public PreferencesDialogTest, public testing::WithParamInterface<int> {};
+
+TEST_P(DropDown, OpensBelowInTheInputsFont) {
+    display.dpiX = display.dpiY = GetParam();
+    display.workAreas = {{0, 0, 3840, 2160}};
+    WithPreferences([](QtDialogHost& dialog) {
+        QtComboBox& list = List(dialog);
+        const QFontInfo input(Input(dialog).font());
+        list.showPopup();
+        const QRect box(list.mapToGlobal(QPoint(0, 0)), list.size());
+        EXPECT_FALSE(list.view()->window()->geometry().intersects(box.adjusted(0, 1, 0, -1)));
+        for (const QWidget* shown : {static_cast<QWidget*>(&list), static_cast<QWidget*>(list.view())}) {
+            SCOPED_TRACE(shown->metaObject()->className());
+            const QFontInfo font(shown->font());
+            EXPECT_EQ(font.family(), input.family());
+            EXPECT_EQ(font.pixelSize(), input.pixelSize());
+        }
+        list.hidePopup();
+        dialog.close();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, DropDown, testing::Values(96, 144, 192, 288),
+                         [](const auto& info) { return std::to_string(info.param) + "Dpi"; });
 
 // The controls a group box frames are its children, as screen readers find them inside it.
 TEST_F(PreferencesDialogTest, EveryControlHasANameForScreenReaders) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <system_error>
+#include <vector>
 
 // File permissions as an ordinary user meets them, also when the tests run as root, who may write any
 // file: as root, the user is "nobody" and checks run in a child process that has given up root's rights.
@@ -38,6 +40,20 @@ inline int Run(const std::function<int()>& check, uid_t user = kNobody) {
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 124)
         return -1;
     return WEXITSTATUS(status);
+}
+
+// Every path in the folder and below it, the folder included, that root owns; links are not followed.
+inline std::vector<std::filesystem::path> RootsPathsIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> paths;
+    const auto collect = [&paths](const std::filesystem::path& path) {
+        struct stat status {};
+        if (lstat(path.c_str(), &status) == 0 && status.st_uid == 0) paths.push_back(path);
+    };
+    collect(folder);
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::recursive_directory_iterator(folder))
+        collect(entry.path());
+    return paths;
 }
 
 }  // namespace ordinary_user

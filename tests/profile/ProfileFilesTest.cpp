@@ -19,6 +19,7 @@
 
 #include "platform/linux/IniProfile.h"
 #include "profile/OrdinaryUser.h"
+#include "profile/ReadOnlyFolder.h"
 #include "profile/TempFolder.h"
 
 namespace {
@@ -110,6 +111,37 @@ TEST_F(ProfileFilesTest, AProfileWithoutWriteRightsIsNotWritten) {
     }
 }
 
+// On a read-only file system (a read-only home) nothing is written, and the one line says why: the user
+// has every right to the file, so "Permission denied" would send them looking for the wrong fault.
+TEST_F(ProfileFilesTest, OnAReadOnlyFileSystemTheLineSaysSo) {
+    const struct {
+        const char* name;
+        const char* profile;
+        bool there;
+    } cases[] = {
+        {"the profile is there", "numivox.INI", true},
+        {"no profile yet", "numivox.INI", false},
+        {"no settings folder yet", "config/numivox/numivox.INI", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file);
+        if (c.there) folder.Write(c.profile, kOldText);
+        const TempFolder log;
+        const int result = read_only_folder::Run(folder.Path(), [&] {
+            const int caught = open((log / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            if (caught < 0 || dup2(caught, STDERR_FILENO) < 0) return 1;
+            return IniProfile(folder / c.profile).WriteProfileInt("Preferences", "Speak On Input", 0) ? 2 : 0;
+        });
+        if (result == read_only_folder::kNoReadOnlyMount)
+            GTEST_SKIP() << "needs a mount namespace of its own";
+        EXPECT_EQ(result, 0) << "1: stderr could not be caught, 2: the write succeeded";
+        const std::string said = log.Read("stderr");
+        EXPECT_EQ(LinesIn(said), 1) << said;
+        EXPECT_THAT(said, testing::HasSubstr("Read-only file system"));
+    }
+}
+
 // A profile that another user left behind (a start under sudo), in the user's own folder: the folder
 // would let the rename replace it.
 TEST_F(ProfileFilesTest, AnotherUsersProfileIsNotWritten) {
@@ -125,6 +157,95 @@ TEST_F(ProfileFilesTest, AnotherUsersProfileIsNotWritten) {
     EXPECT_EQ(result, 0) << "1: the write succeeded, 2: the old value was not read";
     EXPECT_EQ(folder.Read(file.filename()), kOldText);
     EXPECT_EQ(StatusOf(file).st_uid, 0u);
+}
+
+// Root started with the user's HOME (sudo -E) reads the user's settings and makes nothing in the user's
+// folders: a file or folder of root's there would lock the user out of their own settings. A link in the
+// settings folder that someone else made is never written through: in a folder that user may write, it
+// could send the write to any file the writer may write.
+TEST(ProfileInAnotherUsersFolder, NothingIsMadeThereAndAPlantedLinkIsNeverWrittenThrough) {
+    if (!ordinary_user::TestsRunAsRoot()) GTEST_SKIP() << "needs root and another user";
+    struct Case {
+        const char* name;
+        fs::path profile;  // under the user's home
+        std::function<void(const fs::path& home, const fs::path& roots)> prepare;
+        bool writtenByRoot;  // else by the user
+    };
+    const auto userFolder = [](const fs::path& folder) {
+        fs::create_directories(folder);
+        ordinary_user::Give(folder);
+    };
+    // A link at the profile's name to a file in root's folder (made by the user) or in the user's home (made
+    // by root).
+    const auto plantedLink = [&userFolder](const char* pointsTo, bool byTheUser) {
+        return [=](const fs::path& home, const fs::path& roots) {
+            userFolder(home / "numivox");
+            fs::create_symlink((byTheUser ? roots : home) / pointsTo, home / "numivox/numivox.INI");
+            if (byTheUser) ordinary_user::Give(home / "numivox/numivox.INI");
+        };
+    };
+    const Case cases[] = {
+        {"root, the user's profile", "numivox/numivox.INI",
+         [&](const fs::path& home, const fs::path&) {
+             userFolder(home / "numivox");
+             std::ofstream(home / "numivox/numivox.INI") << kOldText;
+             ordinary_user::Give(home / "numivox/numivox.INI");
+         },
+         true},
+        {"root, the user's settings folder without a profile", "numivox/numivox.INI",
+         [&](const fs::path& home, const fs::path&) { userFolder(home / "numivox"); }, true},
+        {"root, the user's home without a settings folder", ".config/numivox/numivox.INI",
+         [](const fs::path&, const fs::path&) {}, true},
+        {"root, a link the user planted to root's file", "numivox/numivox.INI",
+         plantedLink("root's file", true), true},
+        {"root, a link the user planted to a file root would make", "numivox/numivox.INI",
+         plantedLink("missing", true), true},
+        {"root, the settings folder a link of the user's to root's folder", "numivox/numivox.INI",
+         [](const fs::path& home, const fs::path& roots) {
+             fs::create_directory_symlink(roots, home / "numivox");
+             ordinary_user::Give(home / "numivox");
+         },
+         true},
+        {"the user, a 0777 folder where root planted a link to the user's file", "numivox/numivox.INI",
+         plantedLink("user's file", false), false},
+        {"the user, a 0777 folder where root planted a link to a file the user would make",
+         "numivox/numivox.INI", plantedLink("missing", false), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder temp;
+        fs::permissions(temp.Path(), fs::perms::others_exec, fs::perm_options::add);
+        const fs::path home = temp / "home", roots = temp / "root's";
+        userFolder(home);
+        // Root's folder and file are open to all, so that only the link's maker keeps the user out.
+        fs::create_directory(roots);
+        fs::permissions(roots, fs::perms::all);
+        temp.Write("root's/root's file", kOldText);
+        fs::permissions(roots / "root's file", fs::perms::all & ~fs::perms::owner_exec &
+                                                   ~fs::perms::group_exec & ~fs::perms::others_exec);
+        temp.Write("home/user's file", kOldText);
+        ordinary_user::Give(home / "user's file");
+        c.prepare(home, roots);
+        if (!c.writtenByRoot) fs::permissions(home / "numivox", fs::perms::all);
+        testing::internal::CaptureStderr();
+        const auto write = [&] {
+            IniProfile profile(home / c.profile);
+            if (profile.WriteProfileInt("Preferences", "Always On Top", 0)) return 1;
+            return profile.WriteProfileInt("Preferences", "Always On Top", 1) ? 1 : 0;
+        };
+        EXPECT_EQ(c.writtenByRoot ? write() : ordinary_user::Run(write), 0) << "a write succeeded";
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(LinesIn(said), 1) << said;
+        if (c.writtenByRoot) {
+            EXPECT_THAT(said, testing::HasSubstr("nothing is saved"));
+            EXPECT_EQ(ordinary_user::RootsPathsIn(home), std::vector<fs::path>{});
+        }
+        EXPECT_EQ(temp.Read("root's/root's file"), kOldText);
+        EXPECT_EQ(temp.Read("home/user's file"), kOldText);
+        EXPECT_FALSE(fs::exists(roots / "missing"));
+        EXPECT_FALSE(fs::exists(home / "missing"));
+        EXPECT_EQ(RegularFilesIn(roots), std::vector<fs::path>{roots / "root's file"});
+    }
 }
 
 // Opening a FIFO for reading waits for a writer, so a FIFO at the profile's place kept the program from
@@ -236,7 +357,8 @@ TEST_F(ProfileFilesTest, TheNextWriteRemovesTheTemporaryFilesOfKilledWritersAndN
 // A write must not hand the user's settings to whoever wrote them last, nor change who may read them: a
 // replaced profile keeps its owner, its group and its mode; a new one is the writer's alone. Where the
 // writer cannot give the new file the owner (an ordinary user, another user's file that everyone may
-// write), the file is not written, as a read-only one.
+// write), the file is not written, as a read-only one. The writer's own file in a group the writer is not in
+// (copied in with sudo, then handed over) is written as an editor saves it: in the writer's group.
 TEST_F(ProfileFilesTest, AReplacedProfileKeepsItsOwnerGroupAndMode) {
     struct Case {
         const char* name;
@@ -245,6 +367,7 @@ TEST_F(ProfileFilesTest, AReplacedProfileKeepsItsOwnerGroupAndMode) {
         bool writtenByThatOtherUser;
         bool written;
         mode_t modeAfter;
+        bool inTheTestUsersGroup = false;  // the other user's file, in a group that user is not in
     };
     const uid_t me = geteuid();
     const gid_t myGroup = getegid();
@@ -259,6 +382,10 @@ TEST_F(ProfileFilesTest, AReplacedProfileKeepsItsOwnerGroupAndMode) {
         cases.push_back({"root writes the user's 0644 profile", 0644, true, false, true, 0644});
         cases.push_back({"root writes the user's 0600 profile", 0600, true, false, true, 0600});
         cases.push_back({"the user writes root's 0666 profile", 0666, false, true, false, 0666});
+        cases.push_back(
+            {"the user writes their 0644 profile in root's group", 0644, true, true, true, 0644, true});
+        cases.push_back(
+            {"the user writes their 0600 profile in root's group", 0600, true, true, true, 0600, true});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,6 +395,7 @@ TEST_F(ProfileFilesTest, AReplacedProfileKeepsItsOwnerGroupAndMode) {
             chmod(file.c_str(), c.mode);
         }
         if (c.ownedByAnotherUser) ordinary_user::Give(file);
+        if (c.inTheTestUsersGroup) chown(file.c_str(), -1, myGroup);
         if (c.writtenByThatOtherUser) ordinary_user::Give(folder.Path());
         const struct stat before = StatusOf(file);
         testing::internal::CaptureStderr();
@@ -281,7 +409,9 @@ TEST_F(ProfileFilesTest, AReplacedProfileKeepsItsOwnerGroupAndMode) {
         const struct stat after = StatusOf(file);
         EXPECT_EQ(after.st_mode & 07777, c.modeAfter);
         EXPECT_EQ(after.st_uid, c.mode == 0 ? me : before.st_uid);
-        EXPECT_EQ(after.st_gid, c.mode == 0 ? myGroup : before.st_gid);
+        EXPECT_EQ(after.st_gid, c.mode == 0             ? myGroup
+                                : c.inTheTestUsersGroup ? ordinary_user::kNobody
+                                                        : before.st_gid);
         EXPECT_EQ(folder.Read(file.filename()),
                   c.written ? std::string(c.mode == 0 ? "[Preferences]\n" : kOldText) + "Always On Top=0\n"
                             : kOldText);

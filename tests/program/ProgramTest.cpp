@@ -16,6 +16,7 @@
 #include "platform/linux/IniProfile.h"
 #include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
+#include "tests/profile/OrdinaryUser.h"
 #include "tests/program/ProgramSession.h"
 #include "tests/program/SilentServer.h"
 #include "tests/program/UpdateServerStandIn.h"
@@ -116,7 +117,8 @@ protected:
     }
     // Clicks the middle of a control of a window, which is laid out from its template with the dialog font's
     // base units: 11 x 22 at 96 dpi.
-    void ClickControl(const Window& window, int id, int templateId = IDD_NUMIVOX_DIALOG, Size units = {11, 22}) {
+    void ClickControl(const Window& window, int id, int templateId = IDD_NUMIVOX_DIALOG,
+                      Size units = {11, 22}) {
         for (const ControlTemplate& control : FindDialogTemplate(templateId)->controls) {
             if (control.id != id) continue;
             const int x = (control.x + control.cx / 2) * units.cx / 4;
@@ -222,7 +224,44 @@ protected:
     std::string StoredPreference(const std::string& key) const { return Stored("Preferences", key); }
 
     std::string HistoryEntry(int slot) const { return Stored(HISTORY_SECTION, HistoryEntryKey(slot)); }
+
+    // A copy of the program, with every clip, that another user may run too.
+    std::string ProgramForEveryone() {
+        const fs::path program = ProgramWithoutClip("");
+        fs::permissions(Home().Path(), fs::perms::others_exec, fs::perm_options::add);
+        fs::permissions(program.parent_path(), fs::perms::all);
+        return program.string();
+    }
+    // Starts the program as the tests' user or, given one, as that user and group; env takes the changes to
+    // the session's environment ("-u NAME", "NAME=value"). Its stderr goes to the file.
+    std::unique_ptr<Process> StartAs(std::optional<uid_t> user, const std::string& program,
+                                     const std::vector<std::string>& environmentChanges,
+                                     const fs::path& stderrFile) {
+        std::vector<std::string> command{"-c", "exec 2>\"$0\"; exec \"$@\"", stderrFile.string()};
+        if (user)
+            command.insert(command.end(), {"setpriv", "--reuid=" + std::to_string(*user),
+                                           "--regid=" + std::to_string(*user), "--clear-groups"});
+        command.push_back("env");
+        command.insert(command.end(), environmentChanges.begin(), environmentChanges.end());
+        command.push_back(program);
+        return ProgramSession::Start("/bin/sh", command);
+    }
+    // Types a question and Enter into the calculator, as the user does.
+    void Ask(const Window& calculator, const std::string& question) {
+        Xdotool({"windowfocus", "--sync", std::to_string(calculator.id)});
+        Xdotool({"type", question});
+        Xdotool({"key", "Return"});
+    }
 };
+
+// The program's own lines in what it wrote on stderr.
+std::vector<std::string> OurLines(const std::string& said) {
+    std::vector<std::string> ours;
+    std::istringstream lines(said);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("numivox: ")) ours.push_back(line);
+    return ours;
+}
 
 // Without a notification area the program shows and closes as an ordinary window, whatever the preference.
 class WithoutATray : public ProgramTest, public testing::WithParamInterface<std::optional<int>> {};
@@ -406,8 +445,8 @@ TEST_P(DoubledOnASmallScreen, DrawsEachWindowWhollyOnTheScreen) {
     std::sscanf(GetParam().screen, "%dx%d", &width, &height);
     const Rect screen{0, 0, width, height};
     const Rect frame = FrameOnScreen(*window);
-    EXPECT_TRUE(Inside(frame, screen)) << frame.left << "," << frame.top << " " << frame.Width() << "x"
-                                       << frame.Height();
+    EXPECT_TRUE(Inside(frame, screen))
+        << frame.left << "," << frame.top << " " << frame.Width() << "x" << frame.Height();
     EXPECT_TRUE(WaitUntil([&] { return EdgesShowOnlyTheFace(*window); }, kPatience));
 
     // The answer field and the keys end inside the window: the whole answer shows, and its key copies it.
@@ -467,6 +506,27 @@ TEST_F(ProgramTest, KeysThenEnterAnswerAndRecordTheQuestion) {
     ClickControl(*window, IDC_COPY_ANSWER);
     EXPECT_TRUE(ClipboardBecomes("15"));
     Screenshot("numivox-answered.png");
+
+    ASSERT_TRUE(CloseAndEndsWell(*program, *window));
+}
+
+// On a German layout the number pad's decimal key gives KP_Separator, a comma; the question takes it as the
+// point all the same.
+TEST_F(ProgramTest, TheNumberPadsDecimalKeyTypesThePointOnAGermanLayout) {
+    Process layout({"/usr/bin/setxkbmap", "-display", Display(), "de"});
+    ASSERT_TRUE(layout.WaitForExit(kPatience));
+    ASSERT_THAT(CommandOutput("xkbcomp -xkb " + Display() + " - 2>/dev/null | grep -A3 'key <KPDL>'"),
+                testing::HasSubstr("KP_Separator"));
+    StorePreference("Close To Tray Icon", 0);
+    auto program = Start();
+    const auto window = WaitForWindow("Numivox");
+    ASSERT_TRUE(window);
+
+    // The keys by their places on the number pad, with Num Lock on: 1, the decimal key, 5, +, 1.
+    PressKey(*window, "Num_Lock");
+    Xdotool({"key", "87", "91", "84", "86", "87"});
+    ClickControl(*window, IDC_COPY_ANSWER);
+    EXPECT_TRUE(ClipboardBecomes("2.5"));
 
     ASSERT_TRUE(CloseAndEndsWell(*program, *window));
 }
@@ -623,26 +683,17 @@ TEST_F(ProgramTest, WithoutAnAbsoluteFolderForTheSettingsOneLineSaysSoAndNothing
     constexpr uid_t kUnknownUser = 54321;
     if (geteuid() != 0 || getpwuid(kUnknownUser) != nullptr)
         GTEST_SKIP() << "needs root and a user id without a password entry";
-    const fs::path program = ProgramWithoutClip("");  // with every clip
-    fs::permissions(Home().Path(), fs::perms::others_exec, fs::perm_options::add);
-    fs::permissions(program.parent_path(), fs::perms::all);
-    const std::string user = std::to_string(kUnknownUser);
-    auto running = ProgramSession::Start(
-        "/bin/sh", {"-c",
-                    "exec setpriv --reuid=$2 --regid=$2 --clear-groups env -u HOME -u XDG_CONFIG_HOME "
-                    "-u XDG_CACHE_HOME -u NUMIVOX_CONFIG_DIR \"$0\" 2>\"$1\"",
-                    program.string(), (Home() / "stderr").string(), user});
+    const fs::path program = ProgramForEveryone();
+    auto running =
+        StartAs(kUnknownUser, program,
+                {"-u", "HOME", "-u", "XDG_CONFIG_HOME", "-u", "XDG_CACHE_HOME", "-u", "NUMIVOX_CONFIG_DIR"},
+                Home() / "stderr");
     const auto window = WaitForWindow("Numivox");
     ASSERT_TRUE(window);
-    Xdotool({"windowfocus", "--sync", std::to_string(window->id)});
-    Xdotool({"type", "2+2"});
-    Xdotool({"key", "Return"});
+    Ask(*window, "2+2");
     ASSERT_TRUE(CloseAndEndsWell(*running, *window));
 
-    std::vector<std::string> ours;
-    std::istringstream said(Home().Read("stderr"));
-    for (std::string line; std::getline(said, line);)
-        if (line.starts_with("numivox: ")) ours.push_back(line);
+    const std::vector<std::string> ours = OurLines(Home().Read("stderr"));
     ASSERT_EQ(ours.size(), 1u) << Home().Read("stderr");
     EXPECT_THAT(ours[0], testing::HasSubstr("no folder for the settings"));
     std::vector<std::string> inProgramFolder;
@@ -651,6 +702,117 @@ TEST_F(ProgramTest, WithoutAnAbsoluteFolderForTheSettingsOneLineSaysSoAndNothing
     std::sort(inProgramFolder.begin(), inProgramFolder.end());
     EXPECT_EQ(inProgramFolder, (std::vector<std::string>{"Help", "Sound", "numivox", "numivox-sound.so"}));
 }
+
+// sudo -E numivox: root with the user's HOME, before the user has ever started the program. Root reads the
+// user's settings, saves nothing and says so once; it leaves nothing of its own in the user's home, so that
+// the user's own next start runs and saves.
+class FirstStartAsRootWithTheUsersHome : public ProgramTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(FirstStartAsRootWithTheUsersHome, LeavesNothingOfRootsAndTheUsersNextStartSaves) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root and another user";
+    const bool withConfigFolder = GetParam();
+    const std::string program = ProgramForEveryone();
+    const fs::path home = Home() / "user";
+    fs::create_directories(withConfigFolder ? home / ".config" : home);
+    ordinary_user::Give(home);
+    if (withConfigFolder) ordinary_user::Give(home / ".config");
+    const std::vector<std::string> usersHome{"-u", "NUMIVOX_CONFIG_DIR", "-u", "XDG_CONFIG_HOME",
+                                             "HOME=" + home.string()};
+
+    auto roots = StartAs(std::nullopt, program, usersHome, Home() / "root's stderr");
+    auto window = WaitForWindow("Numivox");
+    ASSERT_TRUE(window);
+    Ask(*window, "2+2");
+    ASSERT_TRUE(CloseAndEndsWell(*roots, *window));
+    EXPECT_EQ(ordinary_user::RootsPathsIn(home), std::vector<fs::path>{});
+    const std::vector<std::string> rootSaid = OurLines(Home().Read("root's stderr"));
+    EXPECT_EQ(std::count_if(rootSaid.begin(), rootSaid.end(),
+                            [](const std::string& line) { return line.ends_with("so nothing is saved"); }),
+              1)
+        << Home().Read("root's stderr");
+
+    auto users = StartAs(ordinary_user::kNobody, program, usersHome, Home() / "user's stderr");
+    window = WaitForWindow("Numivox");
+    ASSERT_TRUE(window);
+    Ask(*window, "2+2");
+    ASSERT_TRUE(CloseAndEndsWell(*users, *window));
+    EXPECT_EQ(OurLines(Home().Read("user's stderr")), std::vector<std::string>{})
+        << Home().Read("user's stderr");
+    const fs::path profile = home / ".config/numivox/numivox.INI";
+    EXPECT_EQ(IniProfile(profile).GetProfileString(HISTORY_SECTION, HistoryEntryKey(0)), "2+2");
+    EXPECT_EQ(ordinary_user::RootsPathsIn(home), std::vector<fs::path>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FirstStartAsRootWithTheUsersHome, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& row) {
+                             return row.param ? "WithConfigFolder" : "WithoutConfigFolder";
+                         });
+
+// One copy runs per settings folder whatever its mode and whoever starts it: the second start shows "Already
+// Running" and ends.
+struct SameSettingsCase {
+    const char* name;
+    std::function<void(const fs::path& settings)> prepare;  // the settings folder holds a profile
+    bool firstAsTheUser, secondAsTheUser;                   // else as root
+};
+
+void PrintTo(const SameSettingsCase& row, std::ostream* out) { *out << row.name; }
+
+class SecondStartOnTheSameSettings : public ProgramTest,
+                                     public testing::WithParamInterface<SameSettingsCase> {};
+
+TEST_P(SecondStartOnTheSameSettings, SaysAlreadyRunning) {
+    const SameSettingsCase& row = GetParam();
+    if ((row.firstAsTheUser || row.secondAsTheUser) && geteuid() != 0)
+        GTEST_SKIP() << "needs root and another user";
+    StorePreference("Close To Tray Icon", 0);
+    const fs::path settings = Home() / "config";
+    row.prepare(settings);
+    const std::string program = ProgramForEveryone();
+    const auto startAs = [&](bool asTheUser, const char* stderrFile) {
+        return StartAs(asTheUser ? std::optional<uid_t>(ordinary_user::kNobody) : std::nullopt, program, {},
+                       Home() / stderrFile);
+    };
+    auto first = startAs(row.firstAsTheUser, "first's stderr");
+    const auto calculator = WaitForWindow("Numivox");
+    ASSERT_TRUE(calculator);
+
+    auto second = startAs(row.secondAsTheUser, "second's stderr");
+    const auto box = WaitForWindow("Already Running");
+    ASSERT_TRUE(box) << Home().Read("second's stderr");
+    ASSERT_TRUE(CloseAndEndsWell(*second, *box));
+    EXPECT_TRUE(first->Running());
+    ASSERT_TRUE(CloseAndEndsWell(*first, *calculator));
+}
+
+// The user's settings: the folder and everything in it.
+void GiveToTheUser(const fs::path& settings) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(settings))
+        ordinary_user::Give(entry.path());
+    ordinary_user::Give(settings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SecondStartOnTheSameSettings,
+    testing::Values(
+        SameSettingsCase{"GroupWritableFolder",
+                         [](const fs::path& settings) {
+                             fs::permissions(settings, fs::perms::owner_all | fs::perms::group_all);
+                         },
+                         false, false},
+        // A read-only home, where an earlier run left its lock file; only an ordinary user meets the modes.
+        SameSettingsCase{"ReadOnlyFolderHoldingAnOldLockFile",
+                         [](const fs::path& settings) {
+                             std::ofstream(settings / "numivox.lock");
+                             GiveToTheUser(settings);
+                             for (const fs::directory_entry& entry : fs::directory_iterator(settings))
+                                 fs::permissions(entry.path(), fs::perms::owner_read);
+                             fs::permissions(settings, fs::perms::owner_read | fs::perms::owner_exec);
+                         },
+                         true, true},
+        SameSettingsCase{"RootThenTheUser", GiveToTheUser, false, true},
+        SameSettingsCase{"TheUserThenRoot", GiveToTheUser, true, false}),
+    [](const testing::TestParamInfo<SameSettingsCase>& row) { return row.param.name; });
 
 // The dialogs and boxes that the calculator opens are owned by it: the window manager keeps each above the
 // calculator and in its layer, so that another program's window that the user clicks comes above them only
@@ -940,16 +1102,17 @@ std::string Differences(const std::map<std::string, std::string>& given,
     return text;
 }
 
+// A help page whose one link, to the web, covers the point (60, 50) of the help window.
+constexpr const char* kWebLinkPage =
+    "<html><body><p style=\"font-size:48px\"><a href=\"https://example.org/numivox\">On the "
+    "web</a></p></body></html>";
+
 // The program changes Qt's settings for itself alone: the browser it starts gets the environment the user
 // gave the program, with a scale setting the user made and the platform and scaling settings the user left
 // unset.
 TEST_F(ProgramTest, TheBrowserGetsTheEnvironmentTheProgramWasGiven) {
     StorePreference("Close To Tray Icon", 0);
-    const std::string program =
-        ProgramWithHelp(NUMIVOX_PROGRAM, {{"Welcome.htm",
-                                           "<html><body><p style=\"font-size:48px\"><a "
-                                           "href=\"https://example.org/numivox\">On the "
-                                           "web</a></p></body></html>"}});
+    const std::string program = ProgramWithHelp(NUMIVOX_PROGRAM, {{"Welcome.htm", kWebLinkPage}});
     SetVariable("QT_SCALE_FACTOR", "1");
     const fs::path given = Home() / "given.env";
     auto calculator =
@@ -1060,12 +1223,52 @@ TEST_F(ProgramTest, TrayMenuOpensTheWindowAndShutsTheProgramDown) {
     EXPECT_FALSE(TrayIcon());
 }
 
+// One of the signal sets that /proc shows for a process ("SigIgn", "SigCgt", "ShdPnd") in its status text.
+bool InSignalSet(const std::string& status, const std::string& set, int signal) {
+    const std::size_t line = status.find(set + ":");
+    if (line == std::string::npos) return false;
+    const unsigned long long bits =
+        std::stoull(status.substr(status.find_first_not_of(" \t", line + set.size() + 1)), nullptr, 16);
+    return (bits >> (signal - 1)) & 1;
+}
+std::string ProcessStatus(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/status");
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+testing::AssertionResult EndsBySignal(Process& program, int signal) {
+    if (!program.WaitForExit(kPatience)) return testing::AssertionFailure() << "the program is still running";
+    if (program.EndingSignal() == signal) return testing::AssertionSuccess();
+    if (program.EndingSignal() != 0)
+        return testing::AssertionFailure() << "ended by " << sigabbrev_np(program.EndingSignal());
+    return testing::AssertionFailure() << "exit code " << program.ExitCode();
+}
+
+// Sends the signals in turn, each once the program has taken the one before, as a closed terminal sends its
+// two.
+void SendInTurn(Process& program, const std::vector<int>& signals) {
+    for (std::size_t at = 0; at < signals.size(); ++at) {
+        if (at > 0)
+            WaitUntil([&] { return !InSignalSet(ProcessStatus(program.Pid()), "ShdPnd", signals[at - 1]); },
+                      kPatience);
+        program.Signal(signals[at]);
+    }
+}
+
 // A request from outside to end (the session's end, kill, Ctrl+C, a closed terminal) ends the program as the
 // session's end does, whatever dialog is open: the position the user moved the window to is stored, no
-// version check runs (closing without a tray would run one), and the program ends well.
-class EndSignal : public ProgramTest, public testing::WithParamInterface<int> {};
+// version check runs (closing without a tray would run one), and the program then ends by the signal, so that
+// a shell or script that started it sees why.
+struct EndSignalCase {
+    std::string name;
+    std::vector<int> sent;
+};
 
-TEST_P(EndSignal, StoresTheMovedPositionAndEndsWellWithoutACheck) {
+void PrintTo(const EndSignalCase& row, std::ostream* out) { *out << row.name; }
+
+class EndSignal : public ProgramTest, public testing::WithParamInterface<EndSignalCase> {};
+
+TEST_P(EndSignal, StoresTheMovedPositionAndEndsByTheSignalWithoutACheck) {
     const SilentServer proxy;
     CheckThrough(proxy);
     StorePreference("Close To Tray Icon", 0);
@@ -1084,14 +1287,67 @@ TEST_P(EndSignal, StoresTheMovedPositionAndEndsWellWithoutACheck) {
     PressKey(*window, "r");
     ASSERT_TRUE(WaitForWindow("Numivox Help"));
 
-    program->Signal(GetParam());
-    EXPECT_TRUE(EndsWithExitCodeZero(*program));
+    SendInTurn(*program, GetParam().sent);
+    EXPECT_TRUE(EndsBySignal(*program, GetParam().sent.front()));
     EXPECT_EQ(Stored("Window Position", "X"), "100");
     EXPECT_EQ(Stored("Window Position", "Y"), "150");
     EXPECT_FALSE(proxy.Connected());
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, EndSignal, testing::Values(SIGTERM, SIGINT, SIGHUP),
+INSTANTIATE_TEST_SUITE_P(Signals, EndSignal,
+                         testing::Values(EndSignalCase{"SIGTERM", {SIGTERM}},
+                                         EndSignalCase{"SIGINT", {SIGINT}}, EndSignalCase{"SIGHUP", {SIGHUP}},
+                                         EndSignalCase{"SIGHUPTwice", {SIGHUP, SIGHUP}}),
+                         [](const testing::TestParamInfo<EndSignalCase>& info) { return info.param.name; });
+
+// A SIGINT after a SIGTERM, as from a user whose kill seemed to do nothing, ends the program at once, if not
+// already ended by the SIGTERM.
+TEST_F(ProgramTest, SIGINTAfterSIGTERMEndsTheProgram) {
+    StorePreference("Close To Tray Icon", 0);
+    auto program = Start();
+    ASSERT_TRUE(WaitForWindow("Numivox"));
+
+    SendInTurn(*program, {SIGTERM, SIGINT});
+    ASSERT_TRUE(program->WaitForExit(kPatience));
+    EXPECT_THAT(program->EndingSignal(), testing::AnyOf(SIGTERM, SIGINT))
+        << "exit code " << program->ExitCode();
+}
+
+// A signal that whoever started the program ignored (nohup, a shell's background job) does not end it, and
+// the programs it starts, such as the browser, ignore it too.
+class IgnoredSignal : public ProgramTest, public testing::WithParamInterface<int> {};
+
+TEST_P(IgnoredSignal, EndsNeitherTheProgramNorTheBrowserItStarts) {
+    const int signal = GetParam();
+    StorePreference("Close To Tray Icon", 0);
+    const std::string program = ProgramWithHelp(NUMIVOX_PROGRAM, {{"Welcome.htm", kWebLinkPage}});
+    const fs::path browserSignals = Home() / "browser.signals";
+    std::ofstream(Home() / "bin" / "xdg-open")
+        << "#!/bin/sh\ngrep -h '^SigIgn:' /proc/self/status > '" << browserSignals.string()
+        << "'\necho \"$1\" >> '" << BrowserLog().string() << "'\n";
+    const std::string ignore = std::string("trap '' ") + sigabbrev_np(signal) + "; exec \"$0\"";
+    auto calculator = ProgramSession::Start("/bin/sh", {"-c", ignore, program});
+    const auto window = WaitForWindow("Numivox");
+    ASSERT_TRUE(window);
+
+    const std::string status = ProcessStatus(calculator->Pid());
+    EXPECT_TRUE(InSignalSet(status, "SigIgn", signal));
+    EXPECT_FALSE(InSignalSet(status, "SigCgt", signal)) << "a handler was installed";
+    ASSERT_TRUE(InSignalSet(status, "SigCgt", SIGTERM));
+
+    calculator->Signal(signal);
+    PressKey(*window, "r");
+    const auto help = WaitForWindow("Numivox Help");
+    ASSERT_TRUE(help) << "the program ended";
+    ClickAt(*help, 60, 50);
+    ASSERT_TRUE(WaitUntil([&] { return !Home().Read(BrowserLog()).empty(); }, kPatience));
+    EXPECT_TRUE(InSignalSet(Home().Read(browserSignals), "SigIgn", signal)) << Home().Read(browserSignals);
+
+    calculator->Signal(SIGTERM);
+    EXPECT_TRUE(EndsBySignal(*calculator, SIGTERM));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, IgnoredSignal, testing::Values(SIGHUP, SIGINT),
                          [](const testing::TestParamInfo<int>& info) {
                              return std::string(sigabbrev_np(info.param));
                          });

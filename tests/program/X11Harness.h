@@ -86,7 +86,10 @@ public:
         if (!WaitForExit(patience)) Kill();
     }
     bool Running() { return m_running && !Reap(WNOHANG); }
+    pid_t Pid() const { return m_pid; }
     int ExitCode() const { return WIFEXITED(m_status) ? WEXITSTATUS(m_status) : -1; }
+    // The signal that ended the process; 0 when it ended by itself.
+    int EndingSignal() const { return WIFSIGNALED(m_status) ? WTERMSIG(m_status) : 0; }
     long PeakRssKb() const { return m_usage.ru_maxrss; }
     // User and system time the process used.
     double CpuMs() const {

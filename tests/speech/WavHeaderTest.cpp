@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "speech/WavHeader.h"
+#include "platform/linux/WavHeader.h"
 
 namespace {
 

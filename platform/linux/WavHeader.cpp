@@ -1,4 +1,4 @@
-#include "speech/WavHeader.h"
+#include "platform/linux/WavHeader.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "fuzz/FuzzCheck.h"
-#include "speech/WavHeader.h"
+#include "platform/linux/WavHeader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (auto header = ReadWavHeader(std::span<const unsigned char>(data, size))) {

@@ -6,15 +6,14 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 
-// Why a file that is there was not read; not errnos.
-inline constexpr int kNotARegularFile = -1;
-inline constexpr int kTooLarge = -2;
+#include "platform/FileError.h"
 
 // What a path holds, read whole.
 struct RegularFileContents {
-    int error = 0;          // when not 0 (an errno, kNotARegularFile or kTooLarge), nothing was read
-    bool exists = false;    // false with error 0: nothing is at the path
+    std::error_code error;  // when set (an errno, FileRefusal::NotARegularFile or TooLarge), nothing was read
+    bool exists = false;    // false without an error: nothing is at the path
     struct stat status {};  // the opened file's
     std::string bytes;
 };
