@@ -8,10 +8,10 @@
 #include "platform/qt/PageLinks.h"
 #include "platform/qt/PageText.h"
 
-// A read-only page as screen readers read a document: line by line as the view lays it out, its pictures by
-// their alt text, the caret and selection being the view's own, its links inside it, and named by the page's
-// title as a browser's document is. Qt presents a
-// QTextBrowser as a label, which screen readers read only as a whole.
+// A read-only page as screen readers read a document: line by line as the view lays it out, a table a row to
+// a line, its pictures by their alt text, the caret and selection being the view's own, its links inside it,
+// and named by the page's title as a browser's document is. Qt presents a QTextBrowser as a label, which
+// screen readers read only as a whole.
 class AccessibleDocument : public AccessibleText {
 public:
     explicit AccessibleDocument(QTextEdit* view);
@@ -30,7 +30,7 @@ public:
 
 protected:
     QString Content() const override;
-    // A line is one as the view lays it out.
+    // A line is one as the view lays it out, a table row whole.
     std::optional<std::pair<int, int>> UnitAround(const QString& content, int offset,
                                                   QAccessible::TextBoundaryType boundaryType) const override;
     std::optional<std::pair<int, int>> Selected() const override;
