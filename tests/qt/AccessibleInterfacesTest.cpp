@@ -155,6 +155,20 @@ TEST(AccessibleInterfaces, AWordRunsToTheNextWordsStart) {
     }
 }
 
+// The question's last word is read by the same rule, with the caret at the end of the text, where a screen
+// reader asks for it after each word key.
+TEST(AccessibleInterfaces, TheProgramsFieldReadsTheWordAtItsEnd) {
+    InstallAccessibleInterfaces();
+    QWidget window;
+    auto* field = new QtEdit(&window, [](unsigned) {});
+    field->SetWindowText("12+30");
+    QAccessibleTextInterface* text = InterfaceOf(field)->textInterface();
+    ASSERT_NE(text, nullptr);
+    int start = -1, end = -1;
+    const QString word = text->textAtOffset(5, QAccessible::WordBoundary, &start, &end);
+    EXPECT_EQ(std::tuple(word.toStdString(), start, end), std::tuple(std::string("30"), 3, 5));
+}
+
 // The help view's page reads as the page it shows now, after each new one.
 TEST(AccessibleInterfaces, TheHelpViewReadsItsCurrentPage) {
     InstallAccessibleInterfaces();
