@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/qt/CharacterArea.h"
+#include "platform/qt/TableRows.h"
 
 AccessibleDocument::AccessibleDocument(QTextEdit* view) : AccessibleText(view, QAccessible::Document) {}
 
@@ -17,6 +18,12 @@ PageText AccessibleDocument::Page() const {
 }
 
 QString AccessibleDocument::Content() const { return Page().Text(); }
+
+// A page without a title keeps the view's own name.
+QString AccessibleDocument::text(QAccessible::Text type) const {
+    const QString title = type == QAccessible::Name ? View()->documentTitle() : QString();
+    return title.isEmpty() ? AccessibleText::text(type) : title;
+}
 
 QAccessible::State AccessibleDocument::state() const {
     QAccessible::State state = QAccessibleWidget::state();
@@ -83,9 +90,12 @@ std::pair<int, int> AccessibleDocument::LineAround(const PageText& page, int off
     return {page.OffsetOf(start), page.OffsetOf(end)};
 }
 
+// A table row is one line, whatever the lines of its cells, so that a screen reader reads each cell.
 std::pair<int, int> AccessibleDocument::LinePositionsAround(int at) const {
     // The document counts one more position than its text has characters: the end of its last block.
     const int count = View()->document()->characterCount() - 1;
+    if (const auto row = RowAround(*View()->document(), at))
+        return {row->first, std::min(row->second, count)};
     const QTextBlock block = View()->document()->findBlock(at);
     if (!block.isValid()) return {0, count};
     const int blockEnd = std::min(block.position() + block.length(), count);
@@ -98,41 +108,11 @@ std::pair<int, int> AccessibleDocument::LinePositionsAround(int at) const {
     return {start, lastLine ? blockEnd : start + line.textLength()};
 }
 
-QString AccessibleDocument::Line(const PageText& page, std::pair<int, int> line, int* startOffset,
-                                 int* endOffset) {
-    *startOffset = line.first;
-    *endOffset = line.second;
-    return page.Text().mid(line.first, line.second - line.first);
-}
-
-// Each reading of a line takes the page's text once.
-QString AccessibleDocument::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                         int* startOffset, int* endOffset) const {
+std::optional<std::pair<int, int>> AccessibleDocument::UnitAround(
+    const QString& content, int offset, QAccessible::TextBoundaryType boundaryType) const {
     if (boundaryType != QAccessible::LineBoundary)
-        return AccessibleText::textAtOffset(offset, boundaryType, startOffset, endOffset);
-    const PageText page = Page();
-    return Line(page, LineAround(page, offset), startOffset, endOffset);
-}
-
-QString AccessibleDocument::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                             int* startOffset, int* endOffset) const {
-    if (boundaryType != QAccessible::LineBoundary)
-        return AccessibleText::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
-    const PageText page = Page();
-    const int lineStart = LineAround(page, offset).first;
-    if (lineStart == 0) return Line(page, {0, 0}, startOffset, endOffset);
-    return Line(page, LineAround(page, lineStart - 1), startOffset, endOffset);
-}
-
-QString AccessibleDocument::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                            int* startOffset, int* endOffset) const {
-    if (boundaryType != QAccessible::LineBoundary)
-        return AccessibleText::textAfterOffset(offset, boundaryType, startOffset, endOffset);
-    const PageText page = Page();
-    const int lineEnd = LineAround(page, offset).second;
-    const int count = static_cast<int>(page.Text().size());
-    if (lineEnd >= count) return Line(page, {count, count}, startOffset, endOffset);
-    return Line(page, LineAround(page, lineEnd), startOffset, endOffset);
+        return AccessibleText::UnitAround(content, offset, boundaryType);
+    return LineAround(Page(), offset);
 }
 
 // A character of a picture's alt text lies where the picture is drawn.

@@ -17,6 +17,13 @@ public:
 
     QString text(int startOffset, int endOffset) const override;
     int characterCount() const override;
+    // The text before, after and at an offset by the units of UnitAround, by Qt's own for the others.
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                             int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                            int* endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                         int* endOffset) const override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
 
@@ -32,6 +39,11 @@ public:
 
 protected:
     virtual QString Content() const = 0;
+    // The start and end of the unit of the text that holds the offset, for the units read here: a word runs
+    // from its start to the next word's start, spaces and marks after it included, as screen readers take
+    // a word.
+    virtual std::optional<std::pair<int, int>> UnitAround(const QString& content, int offset,
+                                                          QAccessible::TextBoundaryType boundaryType) const;
     // The selection's start and end, if anything is selected.
     virtual std::optional<std::pair<int, int>> Selected() const;
     // Selects from the start to the end, the caret at the end.

@@ -2,8 +2,27 @@
 
 #include <QTextBlock>
 
+#include "platform/qt/TableRows.h"
+
+namespace {
+
+// The document's text with the cells of each table row side by side, a tab between them, where the
+// document puts a line break after every cell.
+QString PlainText(const QTextDocument& document) {
+    QString plain = document.toPlainText();
+    for (const QTextTable* table : TablesOf(document))
+        for (int row = 0; row < table->rows(); ++row) {
+            const std::vector<QTextTableCell> cells = CellsOfRow(*table, row);
+            for (std::size_t cell = 0; cell + 1 < cells.size(); ++cell)
+                plain[cells[cell].lastPosition()] = u'\t';
+        }
+    return plain;
+}
+
+}  // namespace
+
 PageText::PageText(const QTextDocument& document) {
-    const QString plain = document.toPlainText();
+    const QString plain = PlainText(document);
     int copied = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         for (auto part = block.begin(); !part.atEnd(); ++part) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 // A page's text as a screen reader reads it: each picture by its alt text where the document holds an object
-// replacement character, which speech would pass over in silence. Offsets count in this text, positions in
-// the document.
+// replacement character, which speech would pass over in silence, and each table row on a line of its own,
+// its cells apart by tabs. Offsets count in this text, positions in the document.
 class PageText {
 public:
     explicit PageText(const QTextDocument& document);

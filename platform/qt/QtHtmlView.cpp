@@ -55,13 +55,16 @@ void QtHtmlView::ShowMessage(const std::string& text) {
 void QtHtmlView::OpenInBrowser(const std::string& url) { QtShell().OpenUrl(url); }
 
 // A step back or forward shows the page from its start, as following a link does. QTextBrowser would select
-// the link last followed from it, and a screen reader would read that line instead of the page's first.
+// the link last followed from it, and a screen reader would read that line instead of the page's first. With
+// no page to step to, the page and its caret stay as they are.
 void QtHtmlView::backward() {
+    if (!isBackwardAvailable()) return;
     QTextBrowser::backward();
     ShowFromStart();
 }
 
 void QtHtmlView::forward() {
+    if (!isForwardAvailable()) return;
     QTextBrowser::forward();
     ShowFromStart();
 }

@@ -15,6 +15,7 @@ add_library(numivox_qt STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ListBelowStyle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PageLinks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PageText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TableRows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtCheckBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtComboBox.cpp

@@ -41,7 +41,10 @@ std::vector<std::string> SplitTabs(const std::string& line) {
 
 class AccessibilityTest : public testing::Test, protected ProgramSession {
 protected:
-    AccessibilityTest() : m_bus(ProgramSession::Environment()) { StorePreference("Close To Tray Icon", 0); }
+    explicit AccessibilityTest(const std::string& screen = kDefaultScreen)
+        : ProgramSession(screen), m_bus(ProgramSession::Environment()) {
+        StorePreference("Close To Tray Icon", 0);
+    }
 
     std::map<std::string, std::string> Environment() const {
         std::map<std::string, std::string> environment = m_bus.Environment();
@@ -404,7 +407,7 @@ TEST_F(AccessibilityTest, AfterTheTrayNoteNothingOfTheHiddenWindowIsAnnounced) {
 // The help page is a document that a screen reader reads line by line as the view lays it out, its pictures
 // by their alt text; the arrow keys move its caret, its links are inside it and announced as the keyboard
 // reaches them either way, and every new page, by a link or by a step back or forward, takes the focus as
-// another object than the one before, which is what a screen reader speaks.
+// another object than the one before, which is what a screen reader speaks; each page is named by its title.
 TEST_F(AccessibilityTest, TheHelpPageIsADocumentReadLineByLineWithItsLinksAndPictures) {
     const std::string paragraph =
         "A paragraph long enough to take more than one line in a view that is five hundred and fifty pixels "
@@ -412,26 +415,28 @@ TEST_F(AccessibilityTest, TheHelpPageIsADocumentReadLineByLineWithItsLinksAndPic
     Events events(*this);
     auto program = StartProgram(ProgramWithHelp(
         NUMIVOX_PROGRAM,
-        {{"Welcome.htm", "<html><body><h1>Welcome</h1><p>" + paragraph +
+        {{"Welcome.htm", "<html><head><title>Contents</title></head><body><h1>Welcome</h1><p>" + paragraph +
                              "</p><p><a href=\"Keys.htm\">Keys page</a></p>"
                              "<p><a href=\"Tray.htm\"><img src=\"images/tray.png\" alt=\"Tray\"> "
                              "page</a></p></body></html>"},
          {"Keys.htm",
-          "<html><body><p>The keys.</p><table><tr><td><img src=\"images/one.png\" alt=\"1\"></td></tr>"
-          "<tr><td><img src=\"images/plus.png\" alt=\"+\"> adds</td></tr></table></body></html>"}}));
+          "<html><head><title>The keys</title></head><body><p>The keys.</p><table>"
+          "<tr><td><img src=\"images/one.png\" alt=\"1\"></td><td>One</td></tr>"
+          "<tr><td><img src=\"images/plus.png\" alt=\"+\"> "
+          "adds</td><td>Plus</td></tr></table></body></html>"}}));
     ASSERT_TRUE(WaitFor("text", "Question"));
     Keys("Numivox", {"r"});
     ASSERT_TRUE(WaitForWindow("Numivox Help"));
-    const auto page = WaitFor("document frame", "Help page", [](const Accessible& a) {
+    const auto page = WaitFor("document frame", "Contents", [](const Accessible& a) {
         return a.text.find("Tray page") != std::string::npos;
     });
     ASSERT_TRUE(page);
     EXPECT_EQ(page->text, "Welcome\\n" + paragraph + "\\nKeys page\\nTray page");
-    const std::vector<std::string> contents = Contents("document frame", "Help page");
+    const std::vector<std::string> contents = Contents("document frame", "Contents");
     for (const char* link : {"link Keys page", "link Tray page"})
         EXPECT_NE(std::find(contents.begin(), contents.end(), link), contents.end()) << link;
 
-    const std::vector<std::string> lines = SplitLines(Read({"lines", "Help page"}));
+    const std::vector<std::string> lines = SplitLines(Read({"lines", "Contents"}));
     ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(lines.front(), "Welcome\\n");
     EXPECT_EQ(lines.back(), "Tray page");
@@ -441,10 +446,10 @@ TEST_F(AccessibilityTest, TheHelpPageIsADocumentReadLineByLineWithItsLinksAndPic
 
     // The OK key has the focus; the page is next, and its links after that.
     Keys("Numivox Help", {"Tab"});
-    const int focused = events.WaitFor("focus:\tdocument frame\tHelp page");
+    const int focused = events.WaitFor("focus:\tdocument frame\tContents");
     ASSERT_GE(focused, 0);
     Keys("Numivox Help", {"Down"});
-    EXPECT_GE(events.WaitFor("object:text-caret-moved\tdocument frame\tHelp page",
+    EXPECT_GE(events.WaitFor("object:text-caret-moved\tdocument frame\tContents",
                              static_cast<std::size_t>(focused)),
               0);
     Keys("Numivox Help", {"Tab"});
@@ -457,37 +462,48 @@ TEST_F(AccessibilityTest, TheHelpPageIsADocumentReadLineByLineWithItsLinksAndPic
     const int back = events.WaitFor("focus:\tlink\tKeys page", static_cast<std::size_t>(second));
     ASSERT_GE(back, 0) << testing::PrintToString(events.Heard());
 
+    // The new page is heard by its title; each row of its table is a line, its cells in order.
     Keys("Numivox Help", {"Return"});
-    const int followed = events.WaitFor("locus:\tdocument frame\tHelp page", static_cast<std::size_t>(back));
+    const int followed = events.WaitFor("locus:\tdocument frame\tThe keys", static_cast<std::size_t>(back));
     EXPECT_GE(followed, 0) << testing::PrintToString(events.Heard());
-    ASSERT_TRUE(WaitFor("document frame", "Help page",
-                        [](const Accessible& a) { return a.text == "The keys.\\n1\\n+ adds\\n"; }));
-    EXPECT_EQ(SplitLines(Read({"lines", "Help page"})),
-              (std::vector<std::string>{"The keys.\\n", "1\\n", "+ adds\\n"}));
+    ASSERT_TRUE(WaitFor("document frame", "The keys", [](const Accessible& a) {
+        return a.text == "The keys.\\n1\\tOne\\n+ adds\\tPlus\\n";
+    }));
+    EXPECT_EQ(SplitLines(Read({"lines", "The keys"})),
+              (std::vector<std::string>{"The keys.\\n", "1\\tOne\\n", "+ adds\\tPlus\\n"}));
 
     // The steps back and forward come after the page had the focus itself.
     std::size_t after = static_cast<std::size_t>(std::max(followed, back));
     const struct {
         const char* key;
-        std::string start;
-    } steps[] = {{"alt+Left", "Welcome"}, {"alt+Right", "The keys."}, {"alt+Left", "Welcome"}};
+        std::string title, start;
+    } steps[] = {{"alt+Left", "Contents", "Welcome"},
+                 {"alt+Right", "The keys", "The keys."},
+                 {"alt+Left", "Contents", "Welcome"}};
     for (const auto& step : steps) {
         Keys("Numivox Help", {step.key});
-        const int announced = events.WaitFor("locus:\tdocument frame\tHelp page", after + 1);
+        const int announced = events.WaitFor("locus:\tdocument frame\t" + step.title, after + 1);
         ASSERT_GE(announced, 0) << step.key << testing::PrintToString(events.Heard());
-        EXPECT_TRUE(WaitFor("document frame", "Help page", [&](const Accessible& a) {
+        EXPECT_TRUE(WaitFor("document frame", step.title, [&](const Accessible& a) {
             return a.text.rfind(step.start, 0) == 0;
         })) << step.key;
         // The caret at the start, nothing selected: the page is read from there.
-        EXPECT_EQ(Read({"caret", "Help page"}), "0\t0\n") << step.key;
+        EXPECT_EQ(Read({"caret", step.title}), "0\t0\n") << step.key;
         after = static_cast<std::size_t>(announced);
     }
     EXPECT_TRUE(ClosesWell(*program, {"Numivox Help"}));
 }
 
+// On a large screen the centred help window lies far from the screen's corner, so that a link in view is told
+// apart from one placed by the view's place in its window instead of on the screen.
+class AccessibilityOnALargeScreen : public AccessibilityTest {
+protected:
+    AccessibilityOnALargeScreen() : AccessibilityTest("2560x1600x24") {}
+};
+
 // A page's links leave with it, as screen readers are told, and an old link then reads as defunct; a link
 // follows by its press action, and one scrolled out of view is not showing.
-TEST_F(AccessibilityTest, HelpLinksArePressedLeaveWithTheirPageAndShowOnlyInView) {
+TEST_F(AccessibilityOnALargeScreen, HelpLinksArePressedLeaveWithTheirPageAndShowOnlyInView) {
     std::string filler;
     for (int line = 0; line < 40; ++line) filler += "<p>Line " + std::to_string(line) + ".</p>";
     Events events(*this);

@@ -63,6 +63,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "<p>Keys</p><table><tr><td><img src=\"k.png\" alt=\"+\"> adds</td></tr></table>",
                  "Keys\n+ adds\n",
                  {{5, 5}, {6, 6}},
+                 {}},
+        // A row's cells are side by side on its line, tabs between them; a table that starts the page has an
+        // empty line before it.
+        PageCase{"TableRows",
+                 "<table><tr><td>q</td><td><img src=\"k.png\" alt=\"Clr\"></td><td>Clear</td></tr>"
+                 "<tr><td>w</td><td></td><td>Copy</td></tr></table>",
+                 "\nq\tClr\tClear\nw\t\tCopy\n",
+                 {{1, 1}, {2, 2}, {3, 3}, {4, 6}, {11, 13}, {14, 16}},
+                 {{4, 3}, {5, 3}}},
+        // A cell that spans two rows belongs to the first: the second's line holds only its own cell.
+        PageCase{"CellOverTwoRows",
+                 "<table><tr><td rowspan=\"2\">a</td><td>b</td></tr><tr><td>c</td></tr></table>",
+                 "\na\tb\nc\n",
+                 {},
                  {}}));
 
 }  // namespace
