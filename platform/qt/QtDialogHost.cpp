@@ -3,6 +3,7 @@
 #include <qpa/qplatformwindow.h>
 #include <xcb/xcb.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QIcon>
@@ -335,6 +336,22 @@ bool QtDialogHost::IsWindowVisible() const { return isVisible(); }
 void QtDialogHost::SetForegroundWindow() {
     raise();
     activateWindow();
+}
+
+bool QtDialogHost::IsModalWindowOpen() const { return QApplication::activeModalWidget() != nullptr; }
+
+// The window manager may have minimised the modal window's owners with it, or the modal window with them. Its
+// owners come to the front too, beneath it, as a Windows owner brings its owned windows along.
+void QtDialogHost::BringModalWindowToFront() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->isMinimized()) window->showNormal();
+    std::vector<QWidget*> ownersFirst;
+    for (QWidget* window = modal; window; window = window->parentWidget())
+        ownersFirst.insert(ownersFirst.begin(), window);
+    for (QWidget* window : ownersFirst) window->raise();
+    modal->activateWindow();
 }
 
 Size QtDialogHost::WindowsFrame(Dpi dpi) { return {MulDiv(7, dpi.x, 96), MulDiv(33, dpi.y, 96)}; }

@@ -40,6 +40,8 @@ public:
     void ShowWindow(int showCommand) override;
     bool IsWindowVisible() const override;
     void SetForegroundWindow() override;
+    bool IsModalWindowOpen() const override;
+    void BringModalWindowToFront() override;
     Rect GetNormalRect() const override;
     void SetNormalRect(const Rect& rect) override;
     Rect GetClientRect() const override;
