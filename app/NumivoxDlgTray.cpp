@@ -87,15 +87,18 @@ void CNumivoxDlg::OpenFromTray() {
             return;
         }
     }
-    ShowNormally();
-    m_bHiddenForTaskManager = false;
-    Host().SetForegroundWindow();
+    ShowInFront();
 }
 
 void CNumivoxDlg::BringBackOpenDialog() {
+    ShowInFront();
+    Host().BringModalWindowToFront();
+}
+
+void CNumivoxDlg::ShowInFront() {
     ShowNormally();
     m_bHiddenForTaskManager = false;
-    Host().BringModalWindowToFront();
+    Host().SetForegroundWindow();
 }
 
 VersionCheck CNumivoxDlg::RunVersionCheck() {

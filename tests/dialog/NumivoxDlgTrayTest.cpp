@@ -382,8 +382,9 @@ void PrintTo(const OpenDialogCase& row, std::ostream* out) { *out << "message " 
 
 class WhileADialogIsOpen : public TrayTest, public testing::WithParamInterface<OpenDialogCase> {};
 
-// Either button shows the hidden window and brings the open dialog or box to the front, with no version
-// check and no menu, whose items would open a second one; the Task Manager rule may hide the window again.
+// Either button shows the hidden window in the foreground and brings the open dialog or box to the front,
+// with no version check and no menu, whose items would open a second one; the Task Manager rule may hide the
+// window again.
 TEST_P(WhileADialogIsOpen, EitherButtonBringsItBackWithTheWindowAndNothingElse) {
     const OpenDialogCase& row = GetParam();
     Run([&](CNumivoxDlg& dialog, FakeDialogHost& host) {
@@ -394,6 +395,7 @@ TEST_P(WhileADialogIsOpen, EitherButtonBringsItBackWithTheWindowAndNothingElse) 
         EXPECT_EQ(host.visible, row.bringsItBack);
         EXPECT_EQ(dialog.m_bShown, row.bringsItBack);
         EXPECT_EQ(dialog.m_bHiddenForTaskManager, !row.bringsItBack);
+        EXPECT_EQ(host.foregroundRequests, row.bringsItBack ? 1 : 0);
         EXPECT_EQ(host.modalWindowFrontRequests, row.bringsItBack ? 1 : 0);
         EXPECT_TRUE(host.popupMenus.empty());
         EXPECT_EQ(versionChecks, 0);
