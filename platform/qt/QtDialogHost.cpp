@@ -324,6 +324,7 @@ void QtDialogHost::ShowWindow(int showCommand) {
     }
     switch (showCommand) {
         case SW_HIDE:
+            m_restoreWhenTakenIn = false;
             hide();
             break;
         case SW_SHOWNORMAL:
@@ -515,8 +516,9 @@ void QtDialogHost::RestoreWhenTakenInMinimised(const xcb_generic_event_t& event)
     xcb_connection_t* connection = QtX11Connection();
     if ((event.response_type & ~0x80) != XCB_PROPERTY_NOTIFY || !connection) return;
     const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+    if (change.window != winId() || change.state != XCB_PROPERTY_NEW_VALUE) return;
     const xcb_atom_t wmState = AtomNamed(connection, "WM_STATE");
-    if (change.window != winId() || change.atom != wmState || change.state != XCB_PROPERTY_NEW_VALUE) return;
+    if (change.atom != wmState) return;
     m_restoreWhenTakenIn = false;
     if (IsIconic(connection, change.window, wmState)) AskWindowManagerToRestore();
 }
