@@ -16,12 +16,13 @@ namespace {
 struct Press {
     xcb_window_t window;
     std::uint32_t button;
+    xcb_timestamp_t time;
 };
 
-// XInput 2's button press, and where its device event keeps the button and the window (within the first 32
-// bytes, which xcb leaves in place).
+// XInput 2's button press, and where its device event keeps the time, the button and the window (within the
+// first 32 bytes, which xcb leaves in place).
 constexpr std::uint16_t kXinputButtonPress = 4;
-constexpr std::size_t kXinputDetailOffset = 16, kXinputEventOffset = 24;
+constexpr std::size_t kXinputTimeOffset = 12, kXinputDetailOffset = 16, kXinputEventOffset = 24;
 
 std::uint32_t WordAt(const void* event, std::size_t offset) {
     std::uint32_t word;
@@ -33,12 +34,13 @@ std::optional<Press> PressIn(const xcb_generic_event_t& event, std::uint8_t xinp
     const int type = event.response_type & 0x7F;
     if (type == XCB_BUTTON_PRESS) {
         const auto& press = reinterpret_cast<const xcb_button_press_event_t&>(event);
-        return Press{press.event, press.detail};
+        return Press{press.event, press.detail, press.time};
     }
     if (type != XCB_GE_GENERIC || xinputOpcode == 0) return std::nullopt;
     const auto& generic = reinterpret_cast<const xcb_ge_generic_event_t&>(event);
     if (generic.extension != xinputOpcode || generic.event_type != kXinputButtonPress) return std::nullopt;
-    return Press{WordAt(&event, kXinputEventOffset), WordAt(&event, kXinputDetailOffset)};
+    return Press{WordAt(&event, kXinputEventOffset), WordAt(&event, kXinputDetailOffset),
+                 WordAt(&event, kXinputTimeOffset)};
 }
 
 std::uint8_t XinputOpcode(xcb_connection_t* connection) {
@@ -93,6 +95,9 @@ bool X11BlockedTrayPresses::nativeEventFilter(const QByteArray& eventType, void*
     if (!press) return false;
     const QWidget* widget = QWidget::find(press->window);
     if (!widget || !IsTrayIconWindow(*widget) || !IsBlockedByModalWindow(*widget)) return false;
+    // XInput 2 reports one press for the pointer device and again for the master pointer, at one time.
+    if (press->time == m_lastPressTime) return false;
+    m_lastPressTime = press->time;
     if (const auto reason = ReasonFor(press->button))
         QTimer::singleShot(0, this, [this, reason = *reason] { m_onPress(reason); });
     return false;

@@ -22,4 +22,5 @@ private:
     std::function<void(QSystemTrayIcon::ActivationReason)> m_onPress;
     // Qt takes the mouse through XInput 2 where the display has it, else as core events.
     std::uint8_t m_xinputOpcode = 0;
+    std::uint32_t m_lastPressTime = 0;
 };
