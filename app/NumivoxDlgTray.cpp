@@ -54,30 +54,51 @@ void CNumivoxDlg::RemoveTrayIcon() {
 // A restarted notification area has lost every icon; this one comes back whatever the preference says.
 void CNumivoxDlg::OnTaskbarCreated() { AddTrayIcon(); }
 
+// While a dialog or box is open, either button only brings it back: the version check and the menu's items
+// would open a second window over it, and a later click checks.
 void CNumivoxDlg::OnTrayNotify(unsigned mouseMessage) {
     switch (mouseMessage) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
-            if (!m_bVersionChecked) {
-                const VersionCheck result = RunVersionCheck();
-                // A click while a check runs is ignored: whatever started that check acts when it ends.
-                if (result == VersionCheck::Busy) return;
-                if (result == VersionCheck::Download) {
-                    OfferUpdate();
-                    return;
-                }
-            }
-            ShowNormally();
-            m_bHiddenForTaskManager = false;
-            Host().SetForegroundWindow();
+            if (Host().IsModalWindowOpen())
+                BringBackOpenDialog();
+            else
+                OpenFromTray();
             break;
         case WM_RBUTTONDOWN:
         case WM_RBUTTONDBLCLK:
-            Host().TrackPopupMenu(m_menuTray);
+            if (Host().IsModalWindowOpen())
+                BringBackOpenDialog();
+            else
+                Host().TrackPopupMenu(m_menuTray);
             break;
         default:
             break;
     }
+}
+
+void CNumivoxDlg::OpenFromTray() {
+    if (!m_bVersionChecked) {
+        const VersionCheck result = RunVersionCheck();
+        // A click while a check runs is ignored: whatever started that check acts when it ends.
+        if (result == VersionCheck::Busy) return;
+        if (result == VersionCheck::Download) {
+            OfferUpdate();
+            return;
+        }
+    }
+    ShowInFront();
+}
+
+void CNumivoxDlg::BringBackOpenDialog() {
+    ShowInFront();
+    Host().BringModalWindowToFront();
+}
+
+void CNumivoxDlg::ShowInFront() {
+    ShowNormally();
+    m_bHiddenForTaskManager = false;
+    Host().SetForegroundWindow();
 }
 
 VersionCheck CNumivoxDlg::RunVersionCheck() {

@@ -83,6 +83,11 @@ public:
     // Shown, normally or minimised.
     virtual bool IsWindowVisible() const = 0;
     virtual void SetForegroundWindow() = 0;
+    // A dialog or box of the program is open, modal, holding the input of the program's other windows.
+    virtual bool IsModalWindowOpen() const = 0;
+    // Restores every minimised window of the program and brings the open modal dialog or box to the front
+    // with the keyboard's focus; nothing without one.
+    virtual void BringModalWindowToFront() = 0;
     // The normal (restored) rectangle of the whole window, frame included, in screen pixels; the frame is
     // counted as a Windows frame (7 x 33 pixels at 96 dpi) so that window sizes mean what they mean there.
     virtual Rect GetNormalRect() const = 0;

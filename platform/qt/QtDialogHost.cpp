@@ -3,6 +3,7 @@
 #include <qpa/qplatformwindow.h>
 #include <xcb/xcb.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QIcon>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/linux/XcbAtoms.h"
 #include "platform/qt/AccessibleInterfaces.h"
 #include "platform/qt/Cp1252.h"
 #include "platform/qt/QtButton.h"
@@ -25,6 +27,7 @@
 #include "platform/qt/QtHtmlView.h"
 #include "platform/qt/QtListBox.h"
 #include "platform/qt/QtStatic.h"
+#include "platform/qt/QtX11Connection.h"
 #include "platform/qt/ResourcePaths.h"
 #include "platform/qt/TemplateFont.h"
 #include "platform/qt/WidgetPlacement.h"
@@ -103,6 +106,23 @@ void ShowReadOnly(QtEdit& edit) {
     QPalette face = edit.palette();
     face.setColor(QPalette::Base, face.color(QPalette::Window));
     edit.setPalette(face);
+}
+
+// ICCCM's window states.
+constexpr std::uint32_t kNormalState = 1, kIconicState = 3;
+
+xcb_atom_t AtomNamed(xcb_connection_t* connection, const std::string& name) {
+    return InternAtoms(connection, {name}).front();
+}
+
+// The window manager keeps the window minimised: its WM_STATE says so.
+bool IsIconic(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t wmState) {
+    auto* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, wmState, wmState, 0, 1), nullptr);
+    const bool iconic = reply && xcb_get_property_value_length(reply) >= 4 &&
+                        *static_cast<const std::uint32_t*>(xcb_get_property_value(reply)) == kIconicState;
+    free(reply);
+    return iconic;
 }
 
 }  // namespace
@@ -300,14 +320,21 @@ void QtDialogHost::ShowWindow(int showCommand) {
     }
     switch (showCommand) {
         case SW_HIDE:
+            m_restoreWhenTakenIn = false;
             hide();
             break;
         case SW_SHOWNORMAL:
             // Qt maps a hidden minimised window the moment its state leaves minimised, before it gives the
             // window manager the window's layer, which it does only as it shows the window itself (the window
             // manager forgot the layer when the window was hidden). Shown first as it is, the window has its
-            // layer from its first map.
-            if (!isVisible()) show();
+            // layer from its first map. The window manager takes it in minimised, though, reading the state
+            // it is shown with, and it is restored once taken in (RestoreWhenTakenInMinimised).
+            if (!isVisible()) {
+                m_restoreWhenTakenIn = isMinimized();
+                show();
+            } else if (isMinimized()) {
+                AskWindowManagerToRestore();
+            }
             showNormal();
             break;
         case SW_SHOWMINIMIZED:
@@ -331,6 +358,18 @@ bool QtDialogHost::IsWindowVisible() const { return isVisible(); }
 void QtDialogHost::SetForegroundWindow() {
     raise();
     activateWindow();
+}
+
+bool QtDialogHost::IsModalWindowOpen() const { return QApplication::activeModalWidget() != nullptr; }
+
+// The window manager may have minimised the modal window's owners with it, or the modal window with them.
+void QtDialogHost::BringModalWindowToFront() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->isMinimized()) window->showNormal();
+    modal->raise();
+    modal->activateWindow();
 }
 
 Size QtDialogHost::WindowsFrame(Dpi dpi) { return {MulDiv(7, dpi.x, 96), MulDiv(33, dpi.y, 96)}; }
@@ -445,7 +484,39 @@ bool QtDialogHost::nativeEvent(const QByteArray& eventType, void* message, qintp
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & ~0x80) == XCB_FOCUS_IN) return true;
     }
+    if (eventType == "xcb_generic_event_t" && m_restoreWhenTakenIn)
+        RestoreWhenTakenInMinimised(*static_cast<const xcb_generic_event_t*>(message));
     return QWidget::nativeEvent(eventType, message, result);
+}
+
+// Qt restores a minimised window by mapping it again, which a window manager may take as a request to bring
+// forward the window's open dialog instead; the window manager's own restoring is asked for too.
+void QtDialogHost::AskWindowManagerToRestore() {
+    xcb_connection_t* connection = QtX11Connection();
+    if (!connection) return;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(winId());
+    message.type = AtomNamed(connection, "WM_CHANGE_STATE");
+    message.data.data32[0] = kNormalState;
+    xcb_send_event(connection, 0, xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+}
+
+// The window manager sets WM_STATE as it takes the window in. Qt, which has restored the window before, hears
+// of no change of state.
+void QtDialogHost::RestoreWhenTakenInMinimised(const xcb_generic_event_t& event) {
+    xcb_connection_t* connection = QtX11Connection();
+    if ((event.response_type & ~0x80) != XCB_PROPERTY_NOTIFY || !connection) return;
+    const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+    if (change.window != winId() || change.state != XCB_PROPERTY_NEW_VALUE) return;
+    const xcb_atom_t wmState = AtomNamed(connection, "WM_STATE");
+    if (change.atom != wmState) return;
+    m_restoreWhenTakenIn = false;
+    if (IsIconic(connection, change.window, wmState)) AskWindowManagerToRestore();
 }
 
 void QtDialogHost::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <xcb/xcb.h>
+
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
@@ -40,6 +42,8 @@ public:
     void ShowWindow(int showCommand) override;
     bool IsWindowVisible() const override;
     void SetForegroundWindow() override;
+    bool IsModalWindowOpen() const override;
+    void BringModalWindowToFront() override;
     Rect GetNormalRect() const override;
     void SetNormalRect(const Rect& rect) override;
     Rect GetClientRect() const override;
@@ -73,6 +77,8 @@ private:
     void MoveTo(int left, int top);
     void OnFirstIdle(bool focusFirstTabStop);
     void GiveBackFocusKeptWhileHidden();
+    void AskWindowManagerToRestore();
+    void RestoreWhenTakenInMinimised(const xcb_generic_event_t& event);
     // The id that Enter sends: a focused ordinary push button's own, else the default one.
     int EnterCommandId() const;
     // The Windows frame around the client area at dpi.
@@ -92,4 +98,6 @@ private:
     std::map<unsigned, std::unique_ptr<QTimer>> m_timers;
     // The control that had the focus when the window was activated while hidden.
     QPointer<QWidget> m_focusKeptWhileHidden;
+    // Shown normal from hidden and minimised, the window waits for the window manager to take it in.
+    bool m_restoreWhenTakenIn = false;
 };

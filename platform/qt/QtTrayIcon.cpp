@@ -6,7 +6,8 @@
 QtTrayIcon::QtTrayIcon()
     : m_hostWatcher([this] {
           if (m_events && IsAvailable()) m_events->OnTaskbarCreated();
-      }) {}
+      }),
+      m_blockedPresses([this](QSystemTrayIcon::ActivationReason reason) { OnActivated(reason); }) {}
 
 void QtTrayIcon::SetEvents(ITrayEvents* events) { m_events = events; }
 

@@ -34,6 +34,7 @@ add_library(numivox_qt STATIC
   ${CMAKE_CURRENT_LIST_DIR}/QtTrayIcon.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScaleSettings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TemplateFont.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/X11BlockedTrayPresses.cpp
   ${CMAKE_CURRENT_LIST_DIR}/X11TrayHostWatcher.cpp
 )
 # The edit fields and dialog windows carry their own class names, by which screen readers' interfaces find them.

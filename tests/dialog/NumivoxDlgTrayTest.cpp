@@ -373,6 +373,42 @@ INSTANTIATE_TEST_SUITE_P(Messages, OtherMouseMessages,
                          testing::Values(MouseCase{WM_RBUTTONDOWN, {632}}, MouseCase{WM_RBUTTONDBLCLK, {632}},
                                          MouseCase{WM_LBUTTONUP, {}}, MouseCase{WM_MBUTTONDOWN, {}}));
 
+struct OpenDialogCase {
+    unsigned message;
+    bool bringsItBack;
+};
+
+void PrintTo(const OpenDialogCase& row, std::ostream* out) { *out << "message " << row.message; }
+
+class WhileADialogIsOpen : public TrayTest, public testing::WithParamInterface<OpenDialogCase> {};
+
+// Either button shows the hidden window in the foreground and brings the open dialog or box to the front,
+// with no version check and no menu, whose items would open a second one; the Task Manager rule may hide the
+// window again.
+TEST_P(WhileADialogIsOpen, EitherButtonBringsItBackWithTheWindowAndNothingElse) {
+    const OpenDialogCase& row = GetParam();
+    Run([&](CNumivoxDlg& dialog, FakeDialogHost& host) {
+        TickVisibility(dialog);
+        dialog.m_bHiddenForTaskManager = true;
+        host.modalWindowOpen = true;
+        dialog.OnTrayNotify(row.message);
+        EXPECT_EQ(host.visible, row.bringsItBack);
+        EXPECT_EQ(dialog.m_bShown, row.bringsItBack);
+        EXPECT_EQ(dialog.m_bHiddenForTaskManager, !row.bringsItBack);
+        EXPECT_EQ(host.foregroundRequests, row.bringsItBack ? 1 : 0);
+        EXPECT_EQ(host.modalWindowFrontRequests, row.bringsItBack ? 1 : 0);
+        EXPECT_TRUE(host.popupMenus.empty());
+        EXPECT_EQ(versionChecks, 0);
+        EXPECT_FALSE(dialog.m_bVersionChecked);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, WhileADialogIsOpen,
+    testing::Values(OpenDialogCase{WM_LBUTTONDOWN, true}, OpenDialogCase{WM_LBUTTONDBLCLK, true},
+                    OpenDialogCase{WM_RBUTTONDOWN, true}, OpenDialogCase{WM_RBUTTONDBLCLK, true},
+                    OpenDialogCase{WM_LBUTTONUP, false}, OpenDialogCase{WM_MBUTTONDOWN, false}));
+
 TEST_F(TrayTest, MenuOpenShowsTheWindowWithoutACheckOrTheForeground) {
     Run([&](CNumivoxDlg& dialog, FakeDialogHost& host) {
         TickVisibility(dialog);

@@ -67,6 +67,10 @@ public:
     }
     bool IsWindowVisible() const override { return visible; }
     void SetForegroundWindow() override { ++foregroundRequests; }
+    bool IsModalWindowOpen() const override { return modalWindowOpen; }
+    void BringModalWindowToFront() override {
+        if (modalWindowOpen) ++modalWindowFrontRequests;
+    }
     Rect GetNormalRect() const override { return normalRect; }
     void SetNormalRect(const Rect& rect) override {
         normalRect = rect;
@@ -106,6 +110,8 @@ public:
     std::vector<int> shows;
     bool visible = false;
     int foregroundRequests = 0;
+    bool modalWindowOpen = false;  // a dialog or box of the program is open
+    int modalWindowFrontRequests = 0;
     Rect normalRect;
     Size frame;  // counted in normalRect, outside the client area
     Rect workArea{0, 0, 1920, 1080};

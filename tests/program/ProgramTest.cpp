@@ -81,10 +81,11 @@ protected:
         Profile().WriteProfileString(HISTORY_SECTION, HistoryEntryKey(slot), question);
     }
 
+    // A window of the program without a title, larger than the icon, and no tooltip.
     std::optional<Window> TrayMenu() {
         for (const Window& window : X().Windows())
-            if (window.mapped && window.className == "numivox" && window.name != "Numivox" &&
-                !window.tooltip && window.width > 32)
+            if (window.mapped && window.className == "numivox" && window.name.empty() && !window.tooltip &&
+                window.width > 32)
                 return window;
         return std::nullopt;
     }
@@ -1226,6 +1227,79 @@ TEST_F(ProgramTest, WhileALeftClicksCheckWaitsARightClickOpensNoMenu) {
     EXPECT_EQ(Stored("WebCheck", "Status"), "2");
     EXPECT_FALSE(TrayMenu());
 }
+
+// Minimising a dialog minimises the calculator with it; the icon brings both back, the dialog on top and
+// taking the keys.
+TEST_F(ProgramTest, ALeftClickOnTheIconRestoresAMinimisedDialogWithTheCalculator) {
+    const auto windowManager = StartWindowManager();
+    const TrayRun run = StartInTheTray();
+    ASSERT_TRUE(run.icon);
+    const auto calculator = OpenFromTheTray(*run.icon);
+    ASSERT_TRUE(calculator);
+    PressKey(*calculator, "t");
+    const auto history = WaitForWindow("Numivox Question History");
+    ASSERT_TRUE(history);
+    Xdotool({"windowminimize", std::to_string(history->id)});
+    ASSERT_TRUE(WaitUntilNotMapped("Numivox Question History"));
+    ASSERT_TRUE(WaitUntilNotMapped("Numivox"));
+
+    Click(*run.icon, 1);
+    ASSERT_TRUE(WaitForShownWindow("Numivox"));
+    ASSERT_TRUE(WaitForShownWindow("Numivox Question History"));
+    EXPECT_TRUE(ComesAbove(*history, *calculator));
+    ASSERT_TRUE(WaitUntil([&] { return X().HasFocus(history->id); }, kPatience));
+    Screenshot("numivox-minimised-history-from-the-icon.png");
+    Xdotool({"key", "Escape"});
+    EXPECT_TRUE(WaitUntilNotMapped("Numivox Question History"));
+}
+
+// A dialog or box opened from the tray menu, then covered by another program's maximised window: either
+// button on the icon brings it back above that window with the calculator, and gives it the keys; the right
+// button opens no menu, whose items would open a second dialog.
+struct CoveredCase {
+    const char* name;
+    int menuItem;  // the tray menu's item that opens it, separators left out
+    const char* title;
+    int button;
+};
+
+void PrintTo(const CoveredCase& row, std::ostream* out) { *out << row.name; }
+
+class CoveredDialog : public ProgramTest, public testing::WithParamInterface<CoveredCase> {};
+
+TEST_P(CoveredDialog, ComesBackAboveTheOtherWindowWithTheCalculator) {
+    const CoveredCase& row = GetParam();
+    StorePreference("Always On Top", 0);
+    const auto windowManager = StartWindowManager();
+    const TrayRun run = StartInTheTray();
+    ASSERT_TRUE(run.icon);
+    ChooseFromTrayMenu(*run.icon, row.menuItem);
+    const auto dialog = WaitForWindow(row.title);
+    ASSERT_TRUE(dialog);
+    const OtherProgram other = StartOtherProgram();
+    ASSERT_TRUE(other.window);
+    X().RequestState(other.window->id, true, "_NET_WM_STATE_MAXIMIZED_VERT");
+    X().RequestState(other.window->id, true, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    ASSERT_TRUE(
+        WaitUntil([&] { return X().HasState(other.window->id, "_NET_WM_STATE_MAXIMIZED_HORZ"); }, kPatience));
+    ASSERT_TRUE(ClickToActivate(*other.window));
+    ASSERT_TRUE(ComesAbove(*other.window, *dialog));
+
+    Click(*run.icon, row.button);
+    EXPECT_TRUE(ComesAbove(*dialog, *other.window));
+    const auto calculator = WaitForShownWindow("Numivox");
+    ASSERT_TRUE(calculator);
+    EXPECT_TRUE(ComesAbove(*calculator, *other.window));
+    EXPECT_TRUE(IsAbove(*dialog, *calculator));
+    EXPECT_TRUE(WaitUntil([&] { return X().HasFocus(dialog->id); }, kPatience));
+    EXPECT_FALSE(TrayMenu());
+    Screenshot(std::string("numivox-covered-") + row.name + "-from-the-icon.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tray, CoveredDialog,
+                         testing::Values(CoveredCase{"HelpLeftClick", 1, "Numivox Help", 1},
+                                         CoveredCase{"ShutdownBoxRightClick", 3, "Confirmation Required", 3}),
+                         [](const testing::TestParamInfo<CoveredCase>& info) { return info.param.name; });
 
 TEST_F(ProgramTest, ClosingInTheTrayHidesTheWindowAndSavesItsPosition) {
     const TrayRun run = StartInTheTray();
