@@ -253,6 +253,29 @@ protected:
         Xdotool({"type", question});
         Xdotool({"key", "Return"});
     }
+    // The colour of the dialog's face.
+    static constexpr uint32_t kFace = 0xD4D0C8;
+    // Whether the program has painted the window: until then it shows no face, only black.
+    bool Painted(const Window& window) {
+        const std::vector<uint32_t> pixels = X().Pixels(window);
+        return std::find(pixels.begin(), pixels.end(), kFace) != pixels.end();
+    }
+
+    // The pixels inside the help view where each test page's one big link is drawn, away from the view's
+    // frame, which the focus redraws.
+    // Whether an area of a page shows anything but the page's white.
+    static bool ShowsText(const std::vector<uint32_t>& area) {
+        return std::any_of(area.begin(), area.end(), [](uint32_t pixel) { return pixel != 0xFFFFFF; });
+    }
+    std::vector<uint32_t> LinkArea(const Window& help) {
+        const std::vector<uint32_t> pixels = X().Pixels(help);
+        std::vector<uint32_t> area;
+        if (pixels.empty()) return area;
+        for (int y = 30; y < 90; ++y)
+            for (int x = 30; x < 300; ++x)
+                area.push_back(pixels[static_cast<std::size_t>(y) * help.width + x]);
+        return area;
+    }
 };
 
 // The program's own lines in what it wrote on stderr.
@@ -312,13 +335,6 @@ protected:
         Window frame = client;
         while (windows.count(frame.parent)) frame = windows[frame.parent];
         return {frame.x, frame.y, frame.x + frame.width, frame.y + frame.height};
-    }
-    // The colour of the dialog's face.
-    static constexpr uint32_t kFace = 0xD4D0C8;
-    // Whether the program has painted the window: until then it shows no face, only black.
-    bool Painted(const Window& window) {
-        const std::vector<uint32_t> pixels = X().Pixels(window);
-        return std::find(pixels.begin(), pixels.end(), kFace) != pixels.end();
     }
     // Whether the window's last column and last row show the dialog's face alone: a control that the
     // window's edge cuts would show there.
@@ -1101,11 +1117,15 @@ TEST_F(ProgramTest, ROpensTheHelpAtTheWelcomePageAndItsLinksAreFollowed) {
     PressKey(*window, "r");
     const auto help = WaitForWindow("Numivox Help");
     ASSERT_TRUE(help);
+    std::vector<uint32_t> welcomeLink;
+    ASSERT_TRUE(WaitUntil([&] { return ShowsText(welcomeLink = LinkArea(*help)); }, kPatience));
     Screenshot("numivox-help-welcome.png");
     ClickAt(*help, 60, 50);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // The second click must land on the followed page's link, not on the first page's again.
+    ASSERT_TRUE(WaitUntil([&] { return LinkArea(*help) != welcomeLink; }, kPatience))
+        << "the followed page never shows";
     Screenshot("numivox-help-followed.png");
-    ClickAt(*help, 60, 50);
+    ClickAt(*help, 150, 50);  // far enough from the first click not to make a double click of the two
     EXPECT_TRUE(
         WaitUntil([&] { return Home().Read(BrowserLog()) == "https://example.org/numivox\n"; }, kPatience))
         << Home().Read(BrowserLog());
