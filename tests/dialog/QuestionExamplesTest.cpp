@@ -1,5 +1,6 @@
-// Every answer that the questions page shows for an example question is the answer the calculator
-// gives: "<b>question</b> shows/is answer" in the text, and the examples column of the answers table.
+// Every answer that the questions page shows for an example question is the answer the main window gives
+// when the question is pasted into it: "<b>question</b> shows/is answer" in the text, and the examples
+// column of the answers table.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,9 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "answer/AnswerFormat.h"
-#include "answer/QuestionFilter.h"
-#include "evaluator/Evaluator.h"
+#include "tests/dialog/MainDialogFixture.h"
 
 namespace {
 
@@ -21,20 +20,10 @@ struct Example {
 };
 
 std::string QuestionsPage() {
-    std::ifstream in(std::filesystem::path(NUMIVOX_HELP_DIR) / "Questions.htm", std::ios::binary);
+    std::ifstream in(std::filesystem::path(NUMIVOX_HELP_SOURCE_DIR) / "Questions.htm", std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return std::regex_replace(text.str(), std::regex(R"(\s+)"), " ");
-}
-
-// The field's answer for a question typed whole, as the main window works it out.
-std::string AnswerShown(std::string question) {
-    int start = 0;
-    int end = 0;
-    FilterQuestion(question, start, end);
-    double value = 0.0;
-    const int code = Evaluate(question, &value);
-    return question.empty() ? "0" : FormatAnswer(code, value);
 }
 
 const std::string kQuestion = R"(([0-9x()+\-/.]+))";
@@ -46,7 +35,8 @@ std::vector<Example> ExamplesInTheText(const std::string& page) {
     for (auto m = std::sregex_iterator(page.begin(), page.end(), shown); m != std::sregex_iterator(); ++m)
         examples.push_back({(*m)[1].str(), (*m)[2].str()});
     const std::regex unanswered("<b>" + kQuestion + "</b> gives no answer");
-    for (auto m = std::sregex_iterator(page.begin(), page.end(), unanswered); m != std::sregex_iterator(); ++m)
+    for (auto m = std::sregex_iterator(page.begin(), page.end(), unanswered); m != std::sregex_iterator();
+         ++m)
         examples.push_back({(*m)[1].str(), "0"});
     return examples;
 }
@@ -57,23 +47,34 @@ std::vector<Example> ExamplesInTheTable(const std::string& page) {
     std::vector<Example> examples;
     for (auto m = std::sregex_iterator(page.begin(), page.end(), row); m != std::sregex_iterator(); ++m) {
         std::stringstream cell(std::regex_replace((*m)[2].str(), std::regex("<br>"), "\n"));
-        for (std::string question; std::getline(cell, question);) examples.push_back({question, (*m)[1].str()});
+        for (std::string question; std::getline(cell, question);)
+            examples.push_back({question, (*m)[1].str()});
     }
     return examples;
 }
 
-TEST(QuestionExamples, TheTextShowsWhatTheCalculatorAnswers) {
-    const auto examples = ExamplesInTheText(QuestionsPage());
-    ASSERT_FALSE(examples.empty());
-    for (const Example& example : examples)
-        EXPECT_EQ(AnswerShown(example.question), example.answer) << example.question;
+class QuestionExamples : public MainDialogTest {
+protected:
+    // Pastes each question over the whole question and compares the answer field with the page's answer.
+    void ExpectTheAnswersShown(const std::vector<Example>& examples) {
+        ASSERT_FALSE(examples.empty());
+        Run([&](CNumivoxDlg&, FakeDialogHost& host) {
+            FakeEdit& question = *host.FindEdit(IDC_QUESTION);
+            for (const Example& example : examples) {
+                question.SetSel(0, -1);
+                question.Paste(example.question);
+                EXPECT_EQ(host.FindEdit(IDC_ANSWER)->text, example.answer) << example.question;
+            }
+        });
+    }
+};
+
+TEST_F(QuestionExamples, TheTextShowsWhatTheCalculatorAnswers) {
+    ExpectTheAnswersShown(ExamplesInTheText(QuestionsPage()));
 }
 
-TEST(QuestionExamples, TheAnswersTableShowsWhatTheCalculatorAnswers) {
-    const auto examples = ExamplesInTheTable(QuestionsPage());
-    ASSERT_FALSE(examples.empty());
-    for (const Example& example : examples)
-        EXPECT_EQ(AnswerShown(example.question), example.answer) << example.question;
+TEST_F(QuestionExamples, TheAnswersTableShowsWhatTheCalculatorAnswers) {
+    ExpectTheAnswersShown(ExamplesInTheTable(QuestionsPage()));
 }
 
 }  // namespace
