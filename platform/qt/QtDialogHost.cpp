@@ -15,6 +15,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/linux/XcbAtoms.h"
 #include "platform/qt/AccessibleInterfaces.h"
@@ -111,8 +112,19 @@ void ShowReadOnly(QtEdit& edit) {
 // ICCCM's window states.
 constexpr std::uint32_t kNormalState = 1, kIconicState = 3;
 
-xcb_atom_t AtomNamed(xcb_connection_t* connection, const std::string& name) {
-    return InternAtoms(connection, {name}).front();
+// ICCCM's two atoms, asked of the program's one display once: the window manager's restoring is asked for
+// while events are being handled.
+struct StateAtoms {
+    xcb_atom_t wmState;
+    xcb_atom_t wmChangeState;
+};
+
+const StateAtoms& StateAtomsOf(xcb_connection_t* connection) {
+    static const StateAtoms atoms = [connection] {
+        const std::vector<xcb_atom_t> interned = InternAtoms(connection, {"WM_STATE", "WM_CHANGE_STATE"});
+        return StateAtoms{interned[0], interned[1]};
+    }();
+    return atoms;
 }
 
 // The window manager keeps the window minimised: its WM_STATE says so.
@@ -480,12 +492,10 @@ bool QtDialogHost::event(QEvent* event) {
 // an ended dialog is hidden at once to the tray: Qt would make the hidden window active and hand its focus to
 // a control that it does not show, and screen readers would announce both. A hidden window takes no focus.
 bool QtDialogHost::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-    if (eventType == "xcb_generic_event_t" && !isVisible()) {
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & ~0x80) == XCB_FOCUS_IN) return true;
-    }
-    if (eventType == "xcb_generic_event_t" && m_restoreWhenTakenIn)
-        RestoreWhenTakenInMinimised(*static_cast<const xcb_generic_event_t*>(message));
+    if (eventType != "xcb_generic_event_t") return QWidget::nativeEvent(eventType, message, result);
+    const auto& event = *static_cast<const xcb_generic_event_t*>(message);
+    if (!isVisible() && (event.response_type & ~0x80) == XCB_FOCUS_IN) return true;
+    if (m_restoreWhenTakenIn) RestoreWhenTakenInMinimised(event);
     return QWidget::nativeEvent(eventType, message, result);
 }
 
@@ -498,7 +508,7 @@ void QtDialogHost::AskWindowManagerToRestore() {
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = static_cast<xcb_window_t>(winId());
-    message.type = AtomNamed(connection, "WM_CHANGE_STATE");
+    message.type = StateAtomsOf(connection).wmChangeState;
     message.data.data32[0] = kNormalState;
     xcb_send_event(connection, 0, xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
@@ -513,7 +523,7 @@ void QtDialogHost::RestoreWhenTakenInMinimised(const xcb_generic_event_t& event)
     if ((event.response_type & ~0x80) != XCB_PROPERTY_NOTIFY || !connection) return;
     const auto& change = reinterpret_cast<const xcb_property_notify_event_t&>(event);
     if (change.window != winId() || change.state != XCB_PROPERTY_NEW_VALUE) return;
-    const xcb_atom_t wmState = AtomNamed(connection, "WM_STATE");
+    const xcb_atom_t wmState = StateAtomsOf(connection).wmState;
     if (change.atom != wmState) return;
     m_restoreWhenTakenIn = false;
     if (IsIconic(connection, change.window, wmState)) AskWindowManagerToRestore();
