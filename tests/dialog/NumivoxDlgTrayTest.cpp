@@ -259,6 +259,7 @@ TEST_P(CheckResults, OnlyAFinishedCheckEndsTheChecking) {
         EXPECT_EQ(dialog.m_bVersionChecked, row.checked);
         EXPECT_EQ(Stored("WebCheck", "Status"), row.status);
         EXPECT_EQ(host.foregroundRequests, row.foregroundRequests);
+        EXPECT_EQ(host.modalWindowFrontRequests, 0);
         EXPECT_EQ(host.shows.size() - showsBefore, static_cast<std::size_t>(row.foregroundRequests));
         EXPECT_EQ(host.ended, row.ended);
         EXPECT_TRUE(shell.opened.empty());
@@ -365,6 +366,7 @@ TEST_P(OtherMouseMessages, OnlyTheRightButtonOpensTheTrayMenu) {
         dialog.OnTrayNotify(GetParam().message);
         EXPECT_EQ(host.popupMenus, GetParam().menus);
         EXPECT_EQ(host.shows.size(), shows);
+        EXPECT_EQ(host.modalWindowFrontRequests, 0);
         EXPECT_EQ(versionChecks, 0);
     });
 }

@@ -68,9 +68,7 @@ public:
     bool IsWindowVisible() const override { return visible; }
     void SetForegroundWindow() override { ++foregroundRequests; }
     bool IsModalWindowOpen() const override { return modalWindowOpen; }
-    void BringModalWindowToFront() override {
-        if (modalWindowOpen) ++modalWindowFrontRequests;
-    }
+    void BringModalWindowToFront() override { ++modalWindowFrontRequests; }
     Rect GetNormalRect() const override { return normalRect; }
     void SetNormalRect(const Rect& rect) override {
         normalRect = rect;

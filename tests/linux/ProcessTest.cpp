@@ -1,9 +1,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <sys/file.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,11 +17,18 @@
 #include "platform/linux/FlockInstanceLock.h"
 #include "platform/linux/LinuxProcess.h"
 #include "profile/OrdinaryUser.h"
+#include "profile/ReadOnlyFolder.h"
 #include "profile/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// Two starts on the folder, one after the other: 1 when the first runs, 2 more when the second does too.
+int TwoStarts(const fs::path& folder) {
+    FlockInstanceLock first(folder), second(folder);
+    return (first.TryAcquire() ? 1 : 0) | (second.TryAcquire() ? 2 : 0);
+}
 
 class InstanceLockTest : public testing::Test {
 protected:
@@ -134,11 +139,7 @@ TEST_F(InstanceLockTest, TheSettingsFolderItselfHoldsTheLock) {
         const fs::path place = folder / (c.path ? c.path : c.name);
         c.prepare(place);
         if (c.asTheUser) ordinary_user::Give(place);
-        // 1: the first start runs, 2: so does the second.
-        const auto twoStarts = [&place] {
-            FlockInstanceLock first(place), second(place);
-            return (first.TryAcquire() ? 1 : 0) | (second.TryAcquire() ? 2 : 0);
-        };
+        const auto twoStarts = [&place] { return TwoStarts(place); };
         testing::internal::CaptureStderr();
         EXPECT_EQ(c.asTheUser ? ordinary_user::Run(twoStarts) : twoStarts(), c.holds ? 1 : 3);
         const std::string said = testing::internal::GetCapturedStderr();
@@ -179,20 +180,15 @@ TEST_F(InstanceLockTest, AFolderOnAReadOnlyFileSystemHoldsTheLock) {
     const fs::path settings = folder / "numivox";
     fs::create_directory(settings);
     std::ofstream(settings / "numivox.lock");
-    const auto twoStartsOnAReadOnlyMount = [&settings] {
-        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount(settings.c_str(), settings.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
-            mount(nullptr, settings.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
-            return 124;
+    const auto twoStarts = [&settings] {
         if (access(settings.c_str(), W_OK) == 0 || errno != EROFS) return 123;
-        FlockInstanceLock first(settings), second(settings);
-        return (first.TryAcquire() ? 1 : 0) | (second.TryAcquire() ? 2 : 0);
+        return TwoStarts(settings);
     };
-    // The mount lives in a namespace of the child's own, which ends with it.
     testing::internal::CaptureStderr();
-    const int result = ordinary_user::Run(twoStartsOnAReadOnlyMount, geteuid());
+    const int result = read_only_folder::Run(settings, twoStarts);
     const std::string said = testing::internal::GetCapturedStderr();
-    if (result == 124) GTEST_SKIP() << "this system lets the tests mount nothing";
+    if (result == read_only_folder::kNoReadOnlyMount)
+        GTEST_SKIP() << "this system lets the tests mount nothing";
     EXPECT_EQ(result, 1) << said;
     EXPECT_EQ(said, "");
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QScreen>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -161,7 +162,13 @@ TEST_P(DropDown, OpensBelowInTheInputsFont) {
         const QFontInfo input(Input(dialog).font());
         list.showPopup();
         const QRect box(list.mapToGlobal(QPoint(0, 0)), list.size());
-        EXPECT_FALSE(list.view()->window()->geometry().intersects(box.adjusted(0, 1, 0, -1)));
+        const QRect popup = list.view()->window()->geometry();
+        // Below where the screen leaves it room, else above; over the box by its frame's last pixel row at
+        // most.
+        const bool roomBelow = box.bottom() + popup.height() <= list.screen()->geometry().bottom();
+        EXPECT_TRUE(roomBelow ? popup.top() >= box.bottom() : popup.bottom() <= box.top())
+            << "box " << box.top() << "-" << box.bottom() << ", list " << popup.top() << "-"
+            << popup.bottom();
         for (const QWidget* shown : {static_cast<QWidget*>(&list), static_cast<QWidget*>(list.view())}) {
             SCOPED_TRACE(shown->metaObject()->className());
             const QFontInfo font(shown->font());

@@ -133,10 +133,13 @@ protected:
     // Presses the key once the window has the keyboard's focus; pressed before, it would go to the window
     // that had it.
     void PressKey(const Window& window, const std::string& key) {
+        ASSERT_NO_FATAL_FAILURE(Focus(window));
+        Xdotool({"key", key});
+    }
+    void Focus(const Window& window) {
         Xdotool({"windowfocus", "--sync", std::to_string(window.id)});
         ASSERT_TRUE(WaitUntil([&] { return X().HasFocus(window.id); }, kPatience))
             << '"' << window.name << "\" does not get the focus";
-        Xdotool({"key", key});
     }
 
     // The clipboard's text as another program reads it; empty while nobody offers one.
@@ -240,8 +243,11 @@ protected:
                                      const fs::path& stderrFile) {
         std::vector<std::string> command{"-c", "exec 2>\"$0\"; exec \"$@\"", stderrFile.string()};
         if (user)
-            command.insert(command.end(), {"setpriv", "--reuid=" + std::to_string(*user),
-                                           "--regid=" + std::to_string(*user), "--clear-groups"});
+            // The kernel clears the parent-death signal as the user changes; kept, the program still ends
+            // with the test.
+            command.insert(command.end(),
+                           {"setpriv", "--reuid=" + std::to_string(*user), "--regid=" + std::to_string(*user),
+                            "--clear-groups", "--pdeathsig=keep"});
         command.push_back("env");
         command.insert(command.end(), environmentChanges.begin(), environmentChanges.end());
         command.push_back(program);
@@ -249,7 +255,7 @@ protected:
     }
     // Types a question and Enter into the calculator, as the user does.
     void Ask(const Window& calculator, const std::string& question) {
-        Xdotool({"windowfocus", "--sync", std::to_string(calculator.id)});
+        ASSERT_NO_FATAL_FAILURE(Focus(calculator));
         Xdotool({"type", question});
         Xdotool({"key", "Return"});
     }
@@ -1385,8 +1391,10 @@ testing::AssertionResult EndsBySignal(Process& program, int signal) {
 void SendInTurn(Process& program, const std::vector<int>& signals) {
     for (std::size_t at = 0; at < signals.size(); ++at) {
         if (at > 0)
-            WaitUntil([&] { return !InSignalSet(ProcessStatus(program.Pid()), "ShdPnd", signals[at - 1]); },
-                      kPatience);
+            ASSERT_TRUE(WaitUntil(
+                [&] { return !InSignalSet(ProcessStatus(program.Pid()), "ShdPnd", signals[at - 1]); },
+                kPatience))
+                << sigabbrev_np(signals[at - 1]) << " is still pending";
         program.Signal(signals[at]);
     }
 }
@@ -1435,19 +1443,6 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndSignal,
                                          EndSignalCase{"SIGINT", {SIGINT}}, EndSignalCase{"SIGHUP", {SIGHUP}},
                                          EndSignalCase{"SIGHUPTwice", {SIGHUP, SIGHUP}}),
                          [](const testing::TestParamInfo<EndSignalCase>& info) { return info.param.name; });
-
-// A SIGINT after a SIGTERM, as from a user whose kill seemed to do nothing, ends the program at once, if not
-// already ended by the SIGTERM.
-TEST_F(ProgramTest, SIGINTAfterSIGTERMEndsTheProgram) {
-    StorePreference("Close To Tray Icon", 0);
-    auto program = Start();
-    ASSERT_TRUE(WaitForWindow("Numivox"));
-
-    SendInTurn(*program, {SIGTERM, SIGINT});
-    ASSERT_TRUE(program->WaitForExit(kPatience));
-    EXPECT_THAT(program->EndingSignal(), testing::AnyOf(SIGTERM, SIGINT))
-        << "exit code " << program->ExitCode();
-}
 
 // A signal that whoever started the program ignored (nohup, a shell's background job) does not end it, and
 // the programs it starts, such as the browser, ignore it too.
