@@ -1,6 +1,7 @@
 // What a screen reader reads of the program: its objects, texts and events through the AT-SPI bus, read by
 // pyatspi as Orca reads them.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -323,7 +324,7 @@ TEST_F(AccessibilityTest, AFieldWithoutTheFocusReportsNoSelection) {
     const int question = events.WaitFor("focus:\ttext\tQuestion", static_cast<std::size_t>(answer));
     ASSERT_GE(question, 0);
     // The reader finds the answer, and no selection in it.
-    EXPECT_EQ(Read({"selections", "Answer"}), "0\n");
+    EXPECT_THAT(Read({"caret", "Answer"}), testing::EndsWith("\t0\n"));  // the caret, then no selection
 
     // The answer changes; the key after it moves the focus on, and its event comes after all of the change's.
     Keys("Numivox", {"7", "Tab"});

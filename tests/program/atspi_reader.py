@@ -10,8 +10,6 @@
                                 is when a screen reader speaks it
   atspi_reader.py press NAME    the actions of the link of that name, then presses it: "defunct" once the
                                 link has left, else "alive"
-  atspi_reader.py selections NAME       the number of selections of the text object of that name, then each
-                                        as "start-end", one a line
   atspi_reader.py states NAME   the states of the text object of that name, as "editable", "read-only" ...,
                                 one a line
   atspi_reader.py insert NAME OFFSET TEXT  inserts the text into the text object of that name, as a screen reader
@@ -130,16 +128,6 @@ def described(accessible):
         return ["gone", ""]
 
 
-def selections(name):
-    found = named_text(name)
-    if not found:
-        return
-    text = found.queryText()
-    print(text.getNSelections())
-    for index in range(text.getNSelections()):
-        print("%d-%d" % text.getSelection(index))
-
-
 def states(name):
     found = named_text(name)
     if found:
@@ -195,8 +183,6 @@ if __name__ == "__main__":
         caret(sys.argv[2])
     elif sys.argv[1] == "press":
         press(sys.argv[2])
-    elif sys.argv[1] == "selections":
-        selections(sys.argv[2])
     elif sys.argv[1] == "states":
         states(sys.argv[2])
     elif sys.argv[1] == "insert":
