@@ -14,6 +14,7 @@
 #include "platform/qt/AccessibleInterfaces.h"
 #include "platform/qt/QtEdit.h"
 #include "platform/qt/QtHtmlView.h"
+#include "tests/qt/QtEditDriver.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ QAccessibleInterface* InterfaceOf(QObject* object) {
 // The program's field takes screen readers' edits as typing: the program hears of them, within the limit.
 TEST(AccessibleInterfaces, TheProgramsFieldTakesEditsAsTyping) {
     InstallAccessibleInterfaces();
-    QWidget window;
     int changes = 0;
-    auto* field = new QtEdit(&window, [&](unsigned code) { changes += code == EN_CHANGE; });
+    LoneQtField lone([&](unsigned code) { changes += code == EN_CHANGE; });
+    QtEdit* field = lone.edit;
     field->SetWindowText("1+3");
     field->LimitText(5);
     QAccessibleEditableTextInterface* editable = InterfaceOf(field)->editableTextInterface();
@@ -50,8 +51,8 @@ TEST(AccessibleInterfaces, TheProgramsFieldTakesEditsAsTyping) {
 // selection at most.
 TEST(AccessibleInterfaces, TheProgramsFieldHasOneSelection) {
     InstallAccessibleInterfaces();
-    QWidget window;
-    auto* field = new QtEdit(&window, [](unsigned) {});
+    LoneQtField lone([](unsigned) {});
+    QtEdit* field = lone.edit;
     field->SetWindowText("1234");
     QAccessibleTextInterface* text = InterfaceOf(field)->textInterface();
     ASSERT_NE(text, nullptr);
@@ -159,8 +160,8 @@ TEST(AccessibleInterfaces, AWordRunsToTheNextWordsStart) {
 // reader asks for it after each word key.
 TEST(AccessibleInterfaces, TheProgramsFieldReadsTheWordAtItsEnd) {
     InstallAccessibleInterfaces();
-    QWidget window;
-    auto* field = new QtEdit(&window, [](unsigned) {});
+    LoneQtField lone([](unsigned) {});
+    QtEdit* field = lone.edit;
     field->SetWindowText("12+30");
     QAccessibleTextInterface* text = InterfaceOf(field)->textInterface();
     ASSERT_NE(text, nullptr);
