@@ -24,6 +24,16 @@ void ExpectInside(const QRect& control, const QRect& client, bool checkWidth) {
     EXPECT_LE(control.right(), client.right());
 }
 
+// The strip behind the keys is as wide as the whole window, frame included, on purpose: only its height
+// counts.
+void ExpectEveryControlInside(QtDialogHost& host) {
+    QWidget* strip = dynamic_cast<QWidget*>(host.Control(IDC_KEY_STRIP));
+    for (QWidget* control : host.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        SCOPED_TRACE(control->metaObject()->className());
+        ExpectInside(control->geometry(), host.rect(), control != strip);
+    }
+}
+
 class WindowLayout : public MainWindowTest, public testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(WindowLayout, KeypadRowInsideWithTheKeysAndOutsideWithout) {
@@ -34,12 +44,7 @@ TEST_P(WindowLayout, KeypadRowInsideWithTheKeysAndOutsideWithout) {
     Run([&](CNumivoxDlg& dialog, QtDialogHost& host) {
         EXPECT_EQ(host.GetNormalRect().Width(), row.width);
         EXPECT_EQ(host.GetNormalRect().Height(), row.height);
-        // The strip behind the keys is as wide as the whole window, frame included, on purpose.
-        QWidget* strip = dynamic_cast<QWidget*>(host.Control(IDC_KEY_STRIP));
-        for (QWidget* control : host.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            SCOPED_TRACE(control->metaObject()->className());
-            ExpectInside(control->geometry(), host.rect(), control != strip);
-        }
+        ExpectEveryControlInside(host);
 
         profile.WriteProfileInt("Preferences", "Show Calculator Buttons", 0);
         dialog.ApplyPreferences();
@@ -54,7 +59,6 @@ INSTANTIATE_TEST_SUITE_P(Displays, WindowLayout,
                                          LayoutCase{144, 1185, 259, 182}, LayoutCase{168, 1423, 304, 211},
                                          LayoutCase{192, 1423, 324, 227}, LayoutCase{288, 2135, 485, 337}),
                          [](const auto& info) { return std::to_string(info.param.dpi) + "Dpi"; });
-
 
 // A screen too small for the window at the display's dpi, or a dpi between the scale steps where the window
 // is too narrow for its controls: the window is laid out at the largest dpi at which it lies on the work area
@@ -84,18 +88,15 @@ TEST_P(FittedLayout, PutsEveryControlInsideAWindowOnTheWorkArea) {
         EXPECT_GE(window.top, row.workArea.top);
         EXPECT_LE(window.right, row.workArea.right);
         EXPECT_LE(window.bottom, row.workArea.bottom);
-        QWidget* strip = dynamic_cast<QWidget*>(host.Control(IDC_KEY_STRIP));
-        for (QWidget* control : host.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            SCOPED_TRACE(control->metaObject()->className());
-            ExpectInside(control->geometry(), host.rect(), control != strip);
-        }
+        ExpectEveryControlInside(host);
     });
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, FittedLayout,
                          testing::Values(FittedCase{"Laptop", 192, {0, 0, 1366, 768}, 32, {1364, 293}},
                                          FittedCase{"Narrow", 192, {0, 0, 1024, 768}, 25, {1017, 217}},
-                                         FittedCase{"BetweenTheSteps", 110, {0, 0, 2560, 1600}, 19, {711, 169}}),
+                                         FittedCase{
+                                             "BetweenTheSteps", 110, {0, 0, 2560, 1600}, 19, {711, 169}}),
                          [](const auto& info) { return info.param.name; });
 
 // A window stored on a second screen large enough for it is laid out at the display's dpi, as on a large
@@ -109,11 +110,7 @@ TEST_F(MainWindowTest, StoredOnALargeSecondScreenTheWindowIsLaidOutAtTheDisplays
         const Rect window = host.GetNormalRect();
         EXPECT_EQ(host.font().pixelSize(), 37);
         EXPECT_EQ(window, (Rect{1400, 100, 1400 + 1423, 100 + 324}));
-        QWidget* strip = dynamic_cast<QWidget*>(host.Control(IDC_KEY_STRIP));
-        for (QWidget* control : host.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            SCOPED_TRACE(control->metaObject()->className());
-            ExpectInside(control->geometry(), host.rect(), control != strip);
-        }
+        ExpectEveryControlInside(host);
     });
 }
 
