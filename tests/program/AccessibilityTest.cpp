@@ -151,6 +151,14 @@ protected:
             text << stream.rdbuf();
             return SplitLines(text.str());
         }
+        // The events heard after the first `after` that begin with the prefix, in order.
+        std::vector<std::string> HeardStartingWith(const std::string& prefix, std::size_t after = 0) const {
+            const std::vector<std::string> heard = Heard();
+            std::vector<std::string> matching;
+            for (auto event = heard.begin() + std::min(after, heard.size()); event != heard.end(); ++event)
+                if (event->starts_with(prefix)) matching.push_back(*event);
+            return matching;
+        }
         // Waits until the event is heard after the first `after` events; its position, or -1.
         int WaitFor(const std::string& event, std::size_t after = 0) const {
             int at = -1;
@@ -223,9 +231,7 @@ TEST_F(AccessibilityTest, ATabToTheAnswerEndsWithTheQuestionFocused) {
     Keys("Numivox", {"7"});
     ASSERT_TRUE(WaitFor("text", "Question", [](const Accessible& a) { return a.text == "7"; }));
 
-    std::vector<std::string> focus;
-    for (const std::string& event : events.Heard())
-        if (event.rfind("focus:", 0) == 0) focus.push_back(event);
+    const std::vector<std::string> focus = events.HeardStartingWith("focus:");
     ASSERT_FALSE(focus.empty());
     EXPECT_EQ(focus.back(), "focus:\ttext\tQuestion");
     EXPECT_TRUE(ClosesWell(*program, {}));
@@ -300,10 +306,8 @@ TEST_F(AccessibilityTest, TheHistoryNamesTheEntriesTheArrowKeysPickAndEnterTakes
         ASSERT_GE(heard, 0) << entry;
         after = static_cast<std::size_t>(heard);
     }
-    std::vector<std::string> named;
-    for (const std::string& event : events.Heard())
-        if (event.rfind("focus:\tlist item\t", 0) == 0) named.push_back(event);
-    EXPECT_EQ(named, (std::vector<std::string>{"focus:\tlist item\t10/4", "focus:\tlist item\t2x3"}));
+    EXPECT_EQ(events.HeardStartingWith("focus:\tlist item\t"),
+              (std::vector<std::string>{"focus:\tlist item\t10/4", "focus:\tlist item\t2x3"}));
     Keys("Numivox Question History", {"Return"});
     EXPECT_TRUE(WaitFor("text", "Question", [](const Accessible& a) { return a.text == "2x3"; }));
     EXPECT_TRUE(ClosesWell(*program, {}));
@@ -397,10 +401,8 @@ TEST_F(AccessibilityTest, AfterTheTrayNoteNothingOfTheHiddenWindowIsAnnounced) {
 
     ASSERT_TRUE(OpenFromTheTray(*icon));
     ASSERT_GE(events.WaitFor("focus:\ttext\tQuestion", static_cast<std::size_t>(noted)), 0);
-    std::vector<std::string> focus;
-    const std::vector<std::string> heard = events.Heard();
-    for (auto event = heard.begin() + noted + 1; event != heard.end(); ++event)
-        if (event->rfind("focus:", 0) == 0) focus.push_back(*event);
+    const std::vector<std::string> focus =
+        events.HeardStartingWith("focus:", static_cast<std::size_t>(noted) + 1);
     ASSERT_FALSE(focus.empty());
     EXPECT_EQ(focus.front(), "focus:\ttext\tQuestion") << testing::PrintToString(focus);
 }
